@@ -1,0 +1,24 @@
+#pragma once
+
+#include "failure_report.h"
+
+#include <functional>
+
+class Dialogs;
+
+// The top-level error report for every failure a handler does not deal with:
+// OK goes on with the program, Cancel (or Esc, or closing the box) ends it.
+class ErrorReport : public FailureReport {
+public:
+    ErrorReport(Dialogs &dialogs, std::function<void()> killProgram);
+
+    void report(const QString &message) override;
+
+    // The text the box shows for a failure's message.
+    static QString reportText(const QString &message);
+
+private:
+    Dialogs &m_dialogs;
+    std::function<void()> m_killProgram; // ends the program at once with exit code 0
+    bool m_showing = false;
+};

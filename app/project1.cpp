@@ -1,0 +1,37 @@
+// The program entry: the three windows and the event loop.
+#include "build_settings.h"
+#include "clock.h"
+#include "dialogs.h"
+#include "error_report.h"
+#include "process_launcher.h"
+#include "unit1.h"
+#include "unit2.h"
+#include "unit3.h"
+
+#include <QApplication>
+
+#include <cstdlib>
+
+using namespace Qt::StringLiterals;
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    // The toolkit's default dialog font, as the windows were designed with.
+    QFont dialogFont(u"Arial"_s);
+    dialogFont.setPixelSize(11);
+    QApplication::setFont(dialogFont);
+
+    MessageBoxDialogs dialogs;
+    ErrorReport errorReport(dialogs, [] { std::_Exit(0); });
+    SystemProcessLauncher launcher;
+    const SystemClock clock;
+
+    TForm1 Form1({dialogs, errorReport, launcher, clock, ClockFormat::fromLocale(QLocale::system()),
+                  [] { QCoreApplication::quit(); }, QString::fromUtf8(oblakan::facebookUrl)});
+    TForm2 Form2(&Form1);
+    TForm3 Form3(&Form1);
+    Form1.setSideWindows(&Form2, &Form3);
+    Form1.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+// The file system operations the month logs need; the one part of the logbook
+// that differs by platform.
+namespace logbook::file_access {
+
+struct FileBytes {
+    std::unique_ptr<char[]> data;
+    std::size_t size = 0;
+};
+
+// Reads the whole file while others may read it too. Fails with "Unable to
+// open file" when the file is missing, unreadable or held by a writer.
+FileBytes readShared(const std::string &path);
+
+// Replaces the file's content with `bytes` so that, whatever happens, the file
+// holds either its old content or all of `bytes`. The file is held exclusively
+// meanwhile. A symlink is written through to its target; the permission bits
+// are kept. Fails with "Unable to create file" when the file cannot be opened
+// for writing or is held by another program, and with "Stream write error"
+// when the bytes cannot be written in full. Returns the folder whose entry
+// changed, for syncFolder.
+std::string replaceFile(const std::string &path, std::string_view bytes);
+
+// Makes the renames done in `folder` durable.
+void syncFolder(const std::string &folder);
+
+} // namespace logbook::file_access

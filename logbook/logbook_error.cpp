@@ -1,0 +1,15 @@
+#include "logbook_error.h"
+
+namespace logbook {
+
+std::string unableToOpen(const std::string &path)
+{
+    return "Unable to open file \"" + path + "\"";
+}
+
+std::string unableToCreate(const std::string &path)
+{
+    return "Unable to create file \"" + path + "\"";
+}
+
+} // namespace logbook

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace logbook {
+
+struct Month {
+    int number;              // 1 = January ... 12 = December
+    std::string_view caption; // text of the month's buttons
+    std::string_view stem;    // file name without folder and extension
+    std::string_view suffix;  // appended to the day in a record line
+};
+
+inline constexpr std::array<Month, 12> monthTable{{
+    {1, "Leden", "leden", ".1."},
+    {2, "Únor", "unor", ".2."},
+    {3, "Březen", "brezen", ".3."},
+    {4, "Duben", "duben", ".4."},
+    {5, "Květen", "kveten", ".5."},
+    {6, "Červen", "cerven", ".6."},
+    {7, "Červenec", "cervenec", ".7."},
+    {8, "Srpen", "srpen", ".8."},
+    {9, "Září", "zari", ".9."},
+    {10, "Říjen", "rijen", ".10."},
+    {11, "Listopad", "listopad", ".11."},
+    {12, "Prosinec", "prosinec", ".12."},
+}};
+
+enum class FileKind { Primary, Csv, Txt };
+
+inline constexpr std::array<FileKind, 3> saveOrder{FileKind::Primary, FileKind::Csv, FileKind::Txt};
+
+// The row of month `number` (1 to 12); throws std::out_of_range otherwise.
+const Month &month(int number);
+
+// Relative path of one of a month's files, e.g. "log/leden.oblak".
+std::string monthFilePath(std::string_view stem, FileKind kind);
+
+} // namespace logbook

@@ -1,0 +1,239 @@
+#include "file_access.h"
+
+#include "logbook_error.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <fcntl.h>
+#include <string>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace logbook::file_access {
+
+namespace {
+
+class UniqueFd {
+public:
+    explicit UniqueFd(int fd = -1) : m_fd(fd) {}
+    UniqueFd(const UniqueFd &) = delete;
+    UniqueFd &operator=(const UniqueFd &) = delete;
+    UniqueFd(UniqueFd &&other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
+    ~UniqueFd() { reset(); }
+
+    int get() const { return m_fd; }
+    explicit operator bool() const { return m_fd >= 0; }
+    void reset(int fd = -1)
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = fd;
+    }
+    // Closes and reports whether the close itself succeeded.
+    bool close()
+    {
+        const int fd = m_fd;
+        m_fd = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int m_fd;
+};
+
+bool isDiskFull(int error)
+{
+    return error == ENOSPC || error == EDQUOT || error == EFBIG;
+}
+
+bool writeAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// Opens the target for writing without truncating it, creating it if missing.
+UniqueFd openTarget(const std::string &path, bool &created)
+{
+    UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    created = static_cast<bool>(fd);
+    if (!fd && errno == EEXIST)
+        fd.reset(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666));
+    return fd;
+}
+
+// The file a write to `path` lands in: the target of a symlink, else `path`.
+std::string resolvedPath(const std::string &path)
+{
+    struct stat link {};
+    if (::lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode))
+        return path;
+    char resolved[PATH_MAX];
+    return ::realpath(path.c_str(), resolved) ? std::string(resolved) : path;
+}
+
+// The fresh copy of a file, written beside it and renamed over it at the end.
+class TempFile {
+public:
+    TempFile(int folderFd, std::string name, mode_t mode)
+        : m_folderFd(folderFd), m_name(std::move(name))
+    {
+        // A leftover from a save that was killed between linking and renaming.
+        ::unlinkat(m_folderFd, m_name.c_str(), 0);
+        // Unnamed until complete, so a save killed while writing leaves nothing.
+        m_fd.reset(::openat(m_folderFd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
+        if (!m_fd) {
+            m_fd.reset(::openat(m_folderFd, m_name.c_str(),
+                                O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+            m_linked = static_cast<bool>(m_fd);
+        }
+    }
+    TempFile(const TempFile &) = delete;
+    TempFile &operator=(const TempFile &) = delete;
+    ~TempFile()
+    {
+        if (m_linked)
+            ::unlinkat(m_folderFd, m_name.c_str(), 0);
+    }
+
+    int fd() const { return m_fd.get(); }
+    explicit operator bool() const { return static_cast<bool>(m_fd); }
+    bool close() { return m_fd.close(); }
+
+    bool link()
+    {
+        if (m_linked)
+            return true;
+        const std::string self = "/proc/self/fd/" + std::to_string(m_fd.get());
+        m_linked = ::linkat(AT_FDCWD, self.c_str(), m_folderFd, m_name.c_str(), AT_SYMLINK_FOLLOW) == 0
+            || ::linkat(m_fd.get(), "", m_folderFd, m_name.c_str(), AT_EMPTY_PATH) == 0;
+        return m_linked;
+    }
+
+    bool renameOver(const std::string &target)
+    {
+        if (::renameat(m_folderFd, m_name.c_str(), m_folderFd, target.c_str()) != 0)
+            return false;
+        m_linked = false;
+        return true;
+    }
+
+private:
+    int m_folderFd;
+    std::string m_name;
+    UniqueFd m_fd;
+    bool m_linked = false;
+};
+
+} // namespace
+
+FileBytes readShared(const std::string &path)
+{
+    const auto fail = [&path] { return LogbookError(unableToOpen(path)); };
+    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!fd || ::flock(fd.get(), LOCK_SH | LOCK_NB) != 0)
+        throw fail();
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
+        throw fail();
+
+    FileBytes file;
+    std::size_t capacity = static_cast<std::size_t>(info.st_size);
+    file.data.reset(new char[capacity]);
+    for (;;) {
+        if (file.size == capacity) {
+            // The file may have grown since fstat: probe before growing the buffer.
+            char probe[4096];
+            const ssize_t extra = ::read(fd.get(), probe, sizeof probe);
+            if (extra < 0 && errno == EINTR)
+                continue;
+            if (extra < 0)
+                throw fail();
+            if (extra == 0)
+                break;
+            capacity = capacity * 2 + sizeof probe;
+            std::unique_ptr<char[]> grown(new char[capacity]);
+            std::copy(file.data.get(), file.data.get() + file.size, grown.get());
+            std::copy(probe, probe + extra, grown.get() + file.size);
+            file.data = std::move(grown);
+            file.size += static_cast<std::size_t>(extra);
+            continue;
+        }
+        const ssize_t got = ::read(fd.get(), file.data.get() + file.size, capacity - file.size);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            throw fail();
+        if (got == 0)
+            break;
+        file.size += static_cast<std::size_t>(got);
+    }
+    return file;
+}
+
+std::string replaceFile(const std::string &path, std::string_view bytes)
+{
+    bool created = false;
+    UniqueFd target = openTarget(path, created);
+    // A target we created just now is removed again if the save fails.
+    struct CreatedGuard {
+        const std::string &path;
+        bool active;
+        ~CreatedGuard()
+        {
+            if (active)
+                ::unlink(path.c_str());
+        }
+    } createdGuard{path, created};
+
+    const auto cannotCreate = [&path] { return LogbookError(unableToCreate(path)); };
+    const auto writeError = [] { return LogbookError(streamWriteError); };
+    if (!target || ::flock(target.get(), LOCK_EX | LOCK_NB) != 0) {
+        createdGuard.active = false;
+        throw cannotCreate();
+    }
+    struct stat info {};
+    if (::fstat(target.get(), &info) != 0 || !S_ISREG(info.st_mode))
+        throw cannotCreate();
+
+    const std::string resolved = resolvedPath(path);
+    const std::size_t slash = resolved.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : resolved.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? resolved : resolved.substr(slash + 1);
+    UniqueFd folderFd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folderFd)
+        throw cannotCreate();
+
+    TempFile temp(folderFd.get(), "." + name + ".saving", info.st_mode & 07777);
+    if (!temp)
+        throw isDiskFull(errno) ? writeError() : cannotCreate();
+    if (!writeAll(temp.fd(), bytes))
+        throw writeError();
+    // Keep the owner where we may (only a privileged save can change it) and the mode.
+    [[maybe_unused]] const int owned = ::fchown(temp.fd(), info.st_uid, info.st_gid);
+    if (::fchmod(temp.fd(), info.st_mode & 07777) != 0 || ::fsync(temp.fd()) != 0)
+        throw writeError();
+    if (!temp.link() || !temp.close() || !temp.renameOver(name))
+        throw writeError();
+    createdGuard.active = false;
+    return folder;
+}
+
+void syncFolder(const std::string &folder)
+{
+    UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!fd || ::fsync(fd.get()) != 0)
+        throw LogbookError(streamWriteError);
+}
+
+} // namespace logbook::file_access

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace logbook {
+
+// The six entry fields as typed, in UTF-8: day, time, temperature,
+// precipitation, weather, notes.
+using RecordFields = std::array<std::string_view, 6>;
+
+// One record line for month `month` (1 to 12). Fields go in as typed; only a
+// CR or LF inside a field becomes a space, since a line end there would split
+// the record in two when the log is next loaded.
+std::string recordLine(const RecordFields &fields, int month);
+
+} // namespace logbook

@@ -1,0 +1,14 @@
+#include "process_launcher.h"
+
+#include "process.h"
+
+#include <QFile>
+
+int SystemProcessLauncher::startDetached(const QString &program, const QStringList &arguments)
+{
+    std::vector<std::string> nativeArguments;
+    nativeArguments.reserve(static_cast<std::size_t>(arguments.size()));
+    for (const QString &argument : arguments)
+        nativeArguments.push_back(argument.toStdString());
+    return platform::startDetached(QFile::encodeName(program).toStdString(), nativeArguments);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Starts other programs; tests put a recording launcher in its place.
+class ProcessLauncher {
+public:
+    virtual ~ProcessLauncher() = default;
+    // Starts `program` with `arguments` without waiting; 0 or the system's error number.
+    virtual int startDetached(const QString &program, const QStringList &arguments) = 0;
+};
+
+class SystemProcessLauncher : public ProcessLauncher {
+public:
+    int startDetached(const QString &program, const QStringList &arguments) override;
+};

@@ -1,0 +1,152 @@
+#pragma once
+
+#include "clock.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class Dialogs;
+class FailureReport;
+class ProcessLauncher;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QPushButton;
+class QTimer;
+class RecordListModel;
+
+// What the main window needs from outside; tests give their own.
+struct Form1Services {
+    Dialogs &dialogs;
+    FailureReport &report;
+    ProcessLauncher &launcher;
+    const Clock &clock;
+    ClockFormat clockFormat;
+    std::function<void()> endProgram; // stops the event loop once the running handler returns
+    QString pageAddress;              // the program's Facebook page
+};
+
+// The main window: the menu, entry and log screens, made by showing and hiding
+// controls at fixed positions, and the strip at the bottom shown on all three.
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TForm1(Form1Services services, QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // The help and calendar windows, created after this one.
+    void setSideWindows(QWidget *form2, QWidget *form3);
+
+    int mesic = 0;        // month chosen on the menu screen, 0 while none is
+    QString fullprogpath; // the program's own executable, set just before a restart
+
+protected:
+    void mouseMoveEvent(QMouseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createControls();
+    void createMonthButtons();
+    void setTabOrder();
+    void connectHandlers();
+    // Every handler runs through here, so any failure reaches the error report.
+    void guard(const std::function<void()> &handler);
+
+    void chooseMonth(int month);
+    void showMonthLog(int month);
+    void showSideWindow(QWidget *window);
+
+    // Menu screen: month choice.
+    void Button4Click();
+    void Button5Click();
+    void Button6Click();
+    void Button7Click();
+    void Button8Click();
+    void Button9Click();
+    void Button10Click();
+    void Button11Click();
+    void Button12Click();
+    void Button13Click();
+    void Button14Click();
+    void Button15Click();
+    void Button16Click();
+    void Button29Click();
+    void Button30Click();
+    // Entry screen.
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    // Log screen: show one month's lines.
+    void Button17Click();
+    void Button18Click();
+    void Button19Click();
+    void Button20Click();
+    void Button21Click();
+    void Button22Click();
+    void Button23Click();
+    void Button24Click();
+    void Button25Click();
+    void Button26Click();
+    void Button27Click();
+    void Button28Click();
+    // Bottom strip.
+    void Timer1Timer();
+    void Label22Click();
+    void Image1MouseMove();
+    void FormMouseMove();
+    void Image3Click();
+
+    Form1Services m_services;
+    QWidget *m_form2 = nullptr;
+    QWidget *m_form3 = nullptr;
+    RecordListModel *m_records = nullptr;
+
+    QLabel *Label22 = nullptr;  // "Kalendář": opens the calendar
+    QFrame *Bevel2 = nullptr;   // frame round the Like picture and its text
+    QLabel *Image3 = nullptr;   // Like picture: opens the Facebook page
+    QLabel *Label21 = nullptr;  // invitation to vote on Facebook
+    QFrame *Bevel1 = nullptr;   // line above the bottom strip
+    QLabel *Label7 = nullptr;   // "Oblakan"
+    QLabel *Label1 = nullptr;   // "Datum:"
+    QLabel *Label2 = nullptr;   // "Čas:"
+    QLabel *Label3 = nullptr;   // "Teplota:"
+    QLabel *Label4 = nullptr;   // "Srážky:"
+    QLabel *Label5 = nullptr;   // "Počasí:"
+    QLabel *Label6 = nullptr;   // "Poznámky:"
+    QLabel *Label8 = nullptr;   // "2012"
+    QLabel *Label9 = nullptr;   // "°C"
+    QLabel *Label10 = nullptr;  // "mm"
+    QLabel *Label11 = nullptr;  // "Zápis:"
+    QLabel *Label12 = nullptr;  // unsaved reminder
+    QLabel *Label13 = nullptr;  // welcome
+    QLabel *Label14 = nullptr;  // prompt to choose a month
+    QLabel *Image1 = nullptr;   // licence badge: shows the bubble
+    QLabel *Label16 = nullptr;  // "Aktuální čas:"
+    QLabel *Label17 = nullptr;  // the time
+    QLabel *Label18 = nullptr;  // "Aktuální datum: "
+    QLabel *Label19 = nullptr;  // the date
+    QLabel *Image2 = nullptr;   // licence bubble picture
+    QLabel *Label15 = nullptr;  // licence notice in the bubble
+    QLabel *Label20 = nullptr;  // "Žádné záznamy pro tento měsíc !"
+    QListView *ListBox1 = nullptr; // the record list
+    QPushButton *Button1 = nullptr; // "Uložit"
+    QLineEdit *Edit1 = nullptr;     // day
+    QLineEdit *Edit2 = nullptr;     // time
+    QLineEdit *Edit3 = nullptr;     // temperature
+    QLineEdit *Edit4 = nullptr;     // precipitation
+    QLineEdit *Edit5 = nullptr;     // weather
+    QLineEdit *Edit6 = nullptr;     // notes
+    QPushButton *Button2 = nullptr; // "Smazat"
+    QPushButton *Button3 = nullptr; // "Přidat"
+    std::array<QPushButton *, 12> m_menuMonthButtons{}; // Button4 ... Button15
+    QPushButton *Button16 = nullptr;                    // "Zobrazit logy"
+    std::array<QPushButton *, 12> m_logMonthButtons{};  // Button17 ... Button28
+    QPushButton *Button29 = nullptr;                    // "Zpět do menu"
+    QPushButton *Button30 = nullptr;                    // "Jak nastavit nový rok"
+    QTimer *Timer1 = nullptr;                           // the clock's one-second tick
+};

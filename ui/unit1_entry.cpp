@@ -1,0 +1,54 @@
+// Entry screen: adding, deleting and saving record lines.
+#include "unit1.h"
+
+#include "dialogs.h"
+#include "month_log.h"
+#include "record_line.h"
+#include "record_list_model.h"
+
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+
+using namespace Qt::StringLiterals;
+
+// "Přidat"
+void TForm1::Button3Click()
+{
+    if (Edit2->text().isEmpty()) {
+        // Only a message: ending the program here would lose every unsaved line.
+        m_services.dialogs.showMessage(this, u"Nevyplněny všechny pole !"_s);
+        return;
+    }
+    const std::array<QLineEdit *, 6> fields{Edit1, Edit2, Edit3, Edit4, Edit5, Edit6};
+    std::array<QByteArray, 6> texts;
+    logbook::RecordFields views;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        texts[i] = fields[i]->text().toUtf8();
+        views[i] = std::string_view(texts[i].constData(), static_cast<std::size_t>(texts[i].size()));
+    }
+    m_records->appendLine(logbook::recordLine(views, mesic));
+    for (QLineEdit *field : fields)
+        field->clear();
+    Label12->show();
+    Edit1->setFocus();
+}
+
+// "Smazat"
+void TForm1::Button2Click()
+{
+    if (!m_services.dialogs.confirm(this, u"Opravdu smazat záznam?"_s))
+        return;
+    const QModelIndexList selected = ListBox1->selectionModel()->selectedIndexes();
+    if (!selected.isEmpty())
+        m_records->removeLine(selected.first().row());
+    Label12->show();
+}
+
+// "Uložit"
+void TForm1::Button1Click()
+{
+    logbook::saveMonth(mesic, m_records->lines());
+    Label12->hide();
+}

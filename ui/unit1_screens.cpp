@@ -1,0 +1,94 @@
+// Screen flow: the menu's month choice, the log screen and the way back to the menu.
+#include "unit1.h"
+
+#include "dialogs.h"
+#include "month_log.h"
+#include "process_launcher.h"
+#include "record_list_model.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+void TForm1::chooseMonth(int month)
+{
+    mesic = month;
+    for (QWidget *control : {static_cast<QWidget *>(Label13), static_cast<QWidget *>(Label14)})
+        control->hide();
+    for (QPushButton *control : m_menuMonthButtons)
+        control->hide();
+    Button16->hide();
+    Button30->hide();
+    for (QWidget *control : std::initializer_list<QWidget *>{
+             Button1, Button2, Button3, Label1, Label2, Label3, Label4, Label5, Label6, Label8, Label9, Label10,
+             Label11, Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, ListBox1})
+        control->show();
+    // The clicked month button has gone; typing starts at the day.
+    Edit1->setFocus();
+    m_records->replaceLines(logbook::loadMonth(month));
+}
+
+void TForm1::Button4Click() { chooseMonth(1); }
+void TForm1::Button5Click() { chooseMonth(2); }
+void TForm1::Button6Click() { chooseMonth(3); }
+void TForm1::Button7Click() { chooseMonth(4); }
+void TForm1::Button8Click() { chooseMonth(5); }
+void TForm1::Button9Click() { chooseMonth(6); }
+void TForm1::Button10Click() { chooseMonth(7); }
+void TForm1::Button11Click() { chooseMonth(8); }
+void TForm1::Button12Click() { chooseMonth(9); }
+void TForm1::Button13Click() { chooseMonth(10); }
+void TForm1::Button14Click() { chooseMonth(11); }
+void TForm1::Button15Click() { chooseMonth(12); }
+
+// "Zobrazit logy": the log screen.
+void TForm1::Button16Click()
+{
+    Label13->hide();
+    Label14->hide();
+    for (QPushButton *control : m_menuMonthButtons)
+        control->hide();
+    Button16->hide();
+    for (QPushButton *control : m_logMonthButtons)
+        control->show();
+    Button30->hide();
+    ListBox1->setGeometry(10, ListBox1->y(), 470, 336);
+    ListBox1->show();
+}
+
+void TForm1::showMonthLog(int month)
+{
+    m_records->replaceLines(logbook::loadMonth(month));
+    const bool empty = m_records->rowCount() == 0;
+    Label20->setVisible(empty);
+    ListBox1->setVisible(!empty);
+}
+
+void TForm1::Button17Click() { showMonthLog(1); }
+void TForm1::Button18Click() { showMonthLog(2); }
+void TForm1::Button19Click() { showMonthLog(3); }
+void TForm1::Button20Click() { showMonthLog(4); }
+void TForm1::Button21Click() { showMonthLog(5); }
+void TForm1::Button22Click() { showMonthLog(6); }
+void TForm1::Button23Click() { showMonthLog(7); }
+void TForm1::Button24Click() { showMonthLog(8); }
+void TForm1::Button25Click() { showMonthLog(9); }
+void TForm1::Button26Click() { showMonthLog(10); }
+void TForm1::Button27Click() { showMonthLog(11); }
+void TForm1::Button28Click() { showMonthLog(12); }
+
+// "Zpět do menu": the menu comes back as a fresh copy of the program.
+void TForm1::Button29Click()
+{
+    if (!m_services.dialogs.confirm(this, u"Opravdu zpět do menu? Stisknutím na Yes se aplikace restartuje ! "
+                                          "Před návratem zkontrolujte uložení vašich položek !!"_s))
+        return;
+    fullprogpath = QCoreApplication::applicationFilePath();
+    // This run ends even when the new copy could not be started.
+    m_services.launcher.startDetached(fullprogpath, {});
+    m_services.endProgram();
+}

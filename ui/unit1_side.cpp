@@ -1,0 +1,92 @@
+// Bottom strip: the clock, the help and calendar windows, the licence bubble
+// and the link to the Facebook page.
+#include "unit1.h"
+
+#include "browser_launch.h"
+#include "failure_report.h"
+#include "process_launcher.h"
+#include "window_placement.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+
+#include <stdexcept>
+
+void TForm1::Timer1Timer()
+{
+    Label17->setText(m_services.clockFormat.time(m_services.clock.now().time()));
+    Label17->adjustSize();
+    Label19->setText(m_services.clockFormat.date(m_services.clock.now().date()));
+    Label19->adjustSize();
+}
+
+void TForm1::showSideWindow(QWidget *window)
+{
+    centreOnScreen(window);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+// "Jak nastavit nový rok": the help window.
+void TForm1::Button30Click()
+{
+    showSideWindow(m_form2);
+}
+
+// "Kalendář"
+void TForm1::Label22Click()
+{
+    showSideWindow(m_form3);
+}
+
+void TForm1::Image1MouseMove()
+{
+    Image2->show();
+    Label15->show();
+}
+
+void TForm1::FormMouseMove()
+{
+    Image2->hide();
+    Label15->hide();
+}
+
+void TForm1::mouseMoveEvent(QMouseEvent *event)
+{
+    // A move a child left unhandled is passed up to us as well; only the bare
+    // surface of the window counts.
+    if (!childAt(event->position().toPoint()))
+        guard([this] { FormMouseMove(); });
+    QWidget::mouseMoveEvent(event);
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Image1 && event->type() == QEvent::MouseMove) {
+        guard([this] { Image1MouseMove(); });
+        return true;
+    }
+    if ((watched == Label22 || watched == Image3) && event->type() == QEvent::MouseButtonRelease) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        auto *control = static_cast<QWidget *>(watched);
+        // A click is a release of the left button over the control it was pressed on.
+        if (mouse->button() == Qt::LeftButton && control->rect().contains(mouse->position().toPoint())) {
+            if (watched == Label22)
+                guard([this] { Label22Click(); });
+            else
+                guard([this] { Image3Click(); });
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::Image3Click()
+{
+    const BrowserLaunch launch = browserLaunch(platform::defaultBrowser(), m_services.pageAddress);
+    const int error = m_services.launcher.startDetached(launch.program, launch.arguments);
+    if (error != 0)
+        throw std::runtime_error("Failed to execute " + launch.commandLine.toStdString() + " : "
+                                 + std::to_string(error));
+}

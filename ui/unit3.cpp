@@ -1,0 +1,22 @@
+#include "unit3.h"
+
+#include <QCalendarWidget>
+
+using namespace Qt::StringLiterals;
+
+TForm3::TForm3(QWidget *parent)
+    : QWidget(parent, Qt::Tool)
+{
+    setObjectName(u"Form3"_s);
+    setWindowTitle(u"Kalendář"_s);
+    setFixedSize(155, 153);
+
+    Calendar1 = new QCalendarWidget(this);
+    Calendar1->setObjectName(u"Calendar1"_s);
+    Calendar1->setGeometry(0, 0, 155, 153);
+    Calendar1->setNavigationBarVisible(true);
+    Calendar1->setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
+    Calendar1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    // The date stored in the window's design, not today.
+    Calendar1->setSelectedDate(QDate(2011, 9, 17));
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QWidget>
+
+class QCalendarWidget;
+
+// The calendar window.
+class TForm3 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TForm3(QWidget *parent = nullptr);
+
+private:
+    QCalendarWidget *Calendar1 = nullptr; // month calendar filling the window
+};
