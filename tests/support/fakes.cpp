@@ -1,0 +1,27 @@
+#include "fakes.h"
+
+bool ScriptedDialogs::nextAnswer()
+{
+    if (answers.empty())
+        return false;
+    const bool answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+bool ScriptedDialogs::confirm(QWidget *, const QString &question)
+{
+    shown.append({Shown::Confirmation, question});
+    return nextAnswer();
+}
+
+void ScriptedDialogs::showMessage(QWidget *, const QString &text)
+{
+    shown.append({Shown::Message, text});
+}
+
+bool ScriptedDialogs::showErrorReport(QWidget *, const QString &text)
+{
+    shown.append({Shown::ErrorReport, text});
+    return nextAnswer();
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "clock.h"
+#include "dialogs.h"
+#include "failure_report.h"
+#include "process_launcher.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+
+// Dialogs answered from a script; every question asked is recorded.
+class ScriptedDialogs : public Dialogs {
+public:
+    struct Shown {
+        enum Kind { Confirmation, Message, ErrorReport } kind;
+        QString text;
+    };
+
+    std::deque<bool> answers; // next answers to confirmations and error reports; empty means No / Cancel
+    QList<Shown> shown;
+
+    bool confirm(QWidget *parent, const QString &question) override;
+    void showMessage(QWidget *parent, const QString &text) override;
+    bool showErrorReport(QWidget *parent, const QString &text) override;
+
+private:
+    bool nextAnswer();
+};
+
+// Records the failures handlers report instead of showing a box.
+class RecordingReport : public FailureReport {
+public:
+    QStringList messages;
+    void report(const QString &message) override { messages.append(message); }
+};
+
+// Records the programs it is asked to start and starts nothing.
+class RecordingLauncher : public ProcessLauncher {
+public:
+    struct Start {
+        QString program;
+        QStringList arguments;
+    };
+    QList<Start> starts;
+    int result = 0;
+    int startDetached(const QString &program, const QStringList &arguments) override
+    {
+        starts.append({program, arguments});
+        return result;
+    }
+};
+
+// A clock the test sets.
+class FixedClock : public Clock {
+public:
+    QDateTime time{QDate(2026, 12, 16), QTime(9, 5, 7)};
+    QDateTime now() const override { return time; }
+};
