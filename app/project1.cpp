@@ -1,6 +1,7 @@
 // The program entry: the three windows and the event loop.
 #include "build_settings.h"
 #include "clock.h"
+#include "default_font.h"
 #include "dialogs.h"
 #include "error_report.h"
 #include "process_launcher.h"
@@ -17,10 +18,7 @@ using namespace Qt::StringLiterals;
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    // The toolkit's default dialog font, as the windows were designed with.
-    QFont dialogFont(u"Arial"_s);
-    dialogFont.setPixelSize(11);
-    QApplication::setFont(dialogFont);
+    QApplication::setFont(defaultDialogFont());
 
     MessageBoxDialogs dialogs;
     ErrorReport errorReport(dialogs, [] { std::_Exit(0); });
