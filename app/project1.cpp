@@ -13,8 +13,6 @@
 
 #include <cstdlib>
 
-using namespace Qt::StringLiterals;
-
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
