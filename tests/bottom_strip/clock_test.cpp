@@ -1,0 +1,175 @@
+// The clock in the bottom strip: how the time and date are written for the
+// user's regional settings, and the labels the one-second tick fills.
+#include "clock.h"
+#include "form_fixture.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+class ClockTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void formatsForTheRegionalSettings_data();
+    void formatsForTheRegionalSettings();
+    void labelsWaitForTheFirstTick();
+    void everyTickShowsTheClockOnEveryScreen();
+    void dateChangesOnTheFirstTickAfterMidnight();
+    void realTimerFillsTheLabels();
+
+private:
+    static QTimer *timerOf(const FormFixture &fixture);
+    static QString textOf(const FormFixture &fixture, const char *label);
+};
+
+QTimer *ClockTest::timerOf(const FormFixture &fixture)
+{
+    return fixture.form->findChild<QTimer *>(u"Timer1"_s);
+}
+
+QString ClockTest::textOf(const FormFixture &fixture, const char *label)
+{
+    return fixture.find<QLabel>(label)->text();
+}
+
+void ClockTest::formatsForTheRegionalSettings_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QDateTime>("moment");
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<QString>("date");
+
+    const QDateTime morning(QDate(2026, 12, 16), QTime(9, 5, 7));
+    const QDateTime lastSecond(QDate(2026, 12, 31), QTime(23, 59, 59));
+    const QDateTime afterMidnight(QDate(2027, 1, 1), QTime(0, 0, 1));
+
+    // No regional setting: ":" and the month before the day, neither padded.
+    QTest::newRow("C morning") << QLocale::c() << morning << u"9:05:07"_s << u"12/16/26"_s;
+    QTest::newRow("C last second") << QLocale::c() << lastSecond << u"23:59:59"_s << u"12/31/26"_s;
+    QTest::newRow("C after midnight") << QLocale::c() << afterMidnight << u"0:00:01"_s << u"1/1/27"_s;
+    // "h:mm AP": 12-hour with AM/PM after the time; the clock stays 24-hour.
+    const QLocale us(u"en_US"_s);
+    QTest::newRow("en_US morning") << us << morning << u"9:05:07"_s << u"12/16/26"_s;
+    QTest::newRow("en_US last second") << us << lastSecond << u"23:59:59"_s << u"12/31/26"_s;
+    QTest::newRow("en_US after midnight") << us << afterMidnight << u"0:00:01"_s << u"1/1/27"_s;
+    // "H:mm", "dd.MM.yy".
+    const QLocale czech(u"cs_CZ"_s);
+    QTest::newRow("cs_CZ morning") << czech << morning << u"9:05:07"_s << u"16.12.26"_s;
+    QTest::newRow("cs_CZ last second") << czech << lastSecond << u"23:59:59"_s << u"31.12.26"_s;
+    QTest::newRow("cs_CZ after midnight") << czech << afterMidnight << u"0:00:01"_s << u"01.01.27"_s;
+    // "HH:mm": hours with a leading zero.
+    const QLocale german(u"de_DE"_s);
+    QTest::newRow("de_DE morning") << german << morning << u"09:05:07"_s << u"16.12.26"_s;
+    QTest::newRow("de_DE last second") << german << lastSecond << u"23:59:59"_s << u"31.12.26"_s;
+    QTest::newRow("de_DE after midnight") << german << afterMidnight << u"00:00:01"_s << u"01.01.27"_s;
+    // "AP h:mm": 12-hour with AM/PM in front of the hour.
+    const QLocale korean(u"ko_KR"_s);
+    QTest::newRow("ko_KR morning") << korean << morning << u"9:05:07"_s << u"26. 12. 16."_s;
+    QTest::newRow("ko_KR last second") << korean << lastSecond << u"23:59:59"_s << u"26. 12. 31."_s;
+    QTest::newRow("ko_KR after midnight") << korean << afterMidnight << u"0:00:01"_s << u"27. 1. 1."_s;
+    // "H.mm" and "HH.mm": a full stop between hours, minutes and seconds.
+    const QLocale finnish(u"fi_FI"_s);
+    QTest::newRow("fi_FI morning") << finnish << morning << u"9.05.07"_s << u"16.12.2026"_s;
+    QTest::newRow("fi_FI after midnight") << finnish << afterMidnight << u"0.00.01"_s << u"1.1.2027"_s;
+    const QLocale danish(u"da_DK"_s);
+    QTest::newRow("da_DK morning") << danish << morning << u"09.05.07"_s << u"16.12.2026"_s;
+    QTest::newRow("da_DK last second") << danish << lastSecond << u"23.59.59"_s << u"31.12.2026"_s;
+}
+
+void ClockTest::formatsForTheRegionalSettings()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QDateTime, moment);
+    QFETCH(QString, time);
+    QFETCH(QString, date);
+
+    const ClockFormat format = ClockFormat::fromLocale(locale);
+    QCOMPARE(format.time(moment.time()), time);
+    QCOMPARE(format.date(moment.date()), date);
+}
+
+void ClockTest::labelsWaitForTheFirstTick()
+{
+    FormFixture fixture;
+    fixture.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fixture.form.get()));
+    QTimer *timer = timerOf(fixture);
+    QVERIFY(timer);
+    QCOMPARE(timer->interval(), 1000);
+    QVERIFY(timer->isActive());
+    QVERIFY(!timer->isSingleShot());
+
+    // Showing the window and handling what is pending brings no time yet.
+    QCoreApplication::processEvents();
+    QCOMPARE(textOf(fixture, "Label17"), u"zjišťuji..."_s);
+    QCOMPARE(textOf(fixture, "Label19"), u"zjišťuji..."_s);
+
+    QMetaObject::invokeMethod(timer, "timeout");
+    QCOMPARE(textOf(fixture, "Label17"), u"9:05:07"_s);
+    QCOMPARE(textOf(fixture, "Label19"), u"12/16/26"_s);
+}
+
+void ClockTest::everyTickShowsTheClockOnEveryScreen()
+{
+    FormFixture fixture;
+    fixture.writeLog(u"leden.oblak"_s, {});
+    fixture.form->show();
+    QTimer *timer = timerOf(fixture);
+
+    QMetaObject::invokeMethod(timer, "timeout");
+    QCOMPARE(textOf(fixture, "Label17"), u"9:05:07"_s);
+
+    // The entry screen.
+    QTest::mouseClick(fixture.find<QPushButton>("Button4"), Qt::LeftButton);
+    QCOMPARE(fixture.form->mesic, 1);
+    fixture.clock.time = QDateTime(QDate(2026, 12, 16), QTime(14, 30, 0));
+    QMetaObject::invokeMethod(timer, "timeout");
+    QCOMPARE(textOf(fixture, "Label17"), u"14:30:00"_s);
+    QVERIFY(fixture.find<QLabel>("Label17")->isVisible());
+    QVERIFY(fixture.find<QLabel>("Label19")->isVisible());
+    QVERIFY(fixture.report.messages.isEmpty());
+
+    // The log screen, in a window of its own since the screens lead one way.
+    FormFixture logFixture;
+    logFixture.form->show();
+    QTest::mouseClick(logFixture.find<QPushButton>("Button16"), Qt::LeftButton);
+    QVERIFY(logFixture.find<QPushButton>("Button17")->isVisible());
+    logFixture.clock.time = QDateTime(QDate(2027, 3, 5), QTime(8, 0, 9));
+    QMetaObject::invokeMethod(timerOf(logFixture), "timeout");
+    QCOMPARE(textOf(logFixture, "Label17"), u"8:00:09"_s);
+    QCOMPARE(textOf(logFixture, "Label19"), u"3/5/27"_s);
+}
+
+void ClockTest::dateChangesOnTheFirstTickAfterMidnight()
+{
+    FormFixture fixture;
+    fixture.form->show();
+    QTimer *timer = timerOf(fixture);
+
+    fixture.clock.time = QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59));
+    QMetaObject::invokeMethod(timer, "timeout");
+    QCOMPARE(textOf(fixture, "Label17"), u"23:59:59"_s);
+    QCOMPARE(textOf(fixture, "Label19"), u"12/31/26"_s);
+
+    fixture.clock.time = QDateTime(QDate(2027, 1, 1), QTime(0, 0, 0));
+    QMetaObject::invokeMethod(timer, "timeout");
+    QCOMPARE(textOf(fixture, "Label17"), u"0:00:00"_s);
+    QCOMPARE(textOf(fixture, "Label19"), u"1/1/27"_s);
+}
+
+void ClockTest::realTimerFillsTheLabels()
+{
+    FormFixture fixture;
+    fixture.clock.time = QDateTime(QDate(2026, 6, 1), QTime(12, 34, 56));
+    fixture.form->show();
+    QCOMPARE(textOf(fixture, "Label17"), u"zjišťuji..."_s);
+    QTRY_COMPARE_WITH_TIMEOUT(textOf(fixture, "Label17"), u"12:34:56"_s, 5000);
+    QCOMPARE(textOf(fixture, "Label19"), u"6/1/26"_s);
+}
+
+QTEST_MAIN(ClockTest)
+#include "clock_test.moc"
