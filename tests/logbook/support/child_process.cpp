@@ -1,0 +1,111 @@
+#include "child_process.h"
+
+#include <cerrno>
+#include <exception>
+#include <fcntl.h>
+#include <stdexcept>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+void writeAll(int fd, const std::string &text)
+{
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t written = ::write(fd, text.data() + done, text.size() - done);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return;
+        done += static_cast<std::size_t>(written);
+    }
+}
+
+std::string readToEnd(int fd)
+{
+    std::string text;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return text;
+        text.append(buffer, static_cast<std::size_t>(got));
+    }
+}
+
+int waitFor(int pid)
+{
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return status;
+}
+
+} // namespace
+
+std::string runInChild(const std::function<std::string()> &body)
+{
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0)
+        throw std::runtime_error("pipe failed");
+    const int pid = ::fork();
+    if (pid < 0)
+        throw std::runtime_error("fork failed");
+    if (pid == 0) {
+        ::close(pipeFds[0]);
+        std::string result;
+        try {
+            result = body();
+        } catch (const std::exception &error) {
+            result = std::string("exception: ") + error.what();
+        }
+        writeAll(pipeFds[1], result);
+        // Leave without the parent's exit handlers, which belong to the test run.
+        ::_exit(0);
+    }
+    ::close(pipeFds[1]);
+    std::string result = readToEnd(pipeFds[0]);
+    ::close(pipeFds[0]);
+    const int status = waitFor(pid);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return "child ended abnormally, wait status " + std::to_string(status);
+    return result;
+}
+
+LockHolder::LockHolder(const std::string &path, LockMode mode)
+{
+    int ready[2];
+    int release[2];
+    if (::pipe(ready) != 0 || ::pipe(release) != 0)
+        throw std::runtime_error("pipe failed");
+    m_pid = ::fork();
+    if (m_pid < 0)
+        throw std::runtime_error("fork failed");
+    if (m_pid == 0) {
+        ::close(ready[0]);
+        ::close(release[1]);
+        const int fd = ::open(path.c_str(), O_RDONLY);
+        const int operation = (mode == LockMode::Shared ? LOCK_SH : LOCK_EX) | LOCK_NB;
+        const bool locked = fd >= 0 && ::flock(fd, operation) == 0;
+        writeAll(ready[1], locked ? "1" : "0");
+        ::close(ready[1]);
+        // Hold the lock until the parent closes its end of the pipe.
+        readToEnd(release[0]);
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    ::close(release[0]);
+    m_release = release[1];
+    m_holding = readToEnd(ready[0]) == "1";
+    ::close(ready[0]);
+}
+
+LockHolder::~LockHolder()
+{
+    ::close(m_release);
+    waitFor(m_pid);
+}

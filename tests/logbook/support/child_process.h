@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+// Runs `body` in a forked child process and gives back the text it returned,
+// or a description of how the child ended when it did not return normally.
+// For what must happen in another process: holding locks, dropping root,
+// lowering resource limits.
+std::string runInChild(const std::function<std::string()> &body);
+
+enum class LockMode { Shared, Exclusive };
+
+// Another process holding an advisory lock on a file, as a second copy of the
+// program or a spreadsheet showing the file would, until the object goes.
+class LockHolder {
+public:
+    LockHolder(const std::string &path, LockMode mode);
+    LockHolder(const LockHolder &) = delete;
+    LockHolder &operator=(const LockHolder &) = delete;
+    ~LockHolder();
+
+    // Whether the other process got the lock.
+    bool holding() const { return m_holding; }
+
+private:
+    int m_pid = -1;
+    int m_release = -1;
+    bool m_holding = false;
+};

@@ -1,0 +1,59 @@
+#include "file_bytes.h"
+
+#include "month_table.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw std::runtime_error("cannot read " + path.string());
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeFile(const fs::path &path, std::string_view bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out.flush())
+        throw std::runtime_error("cannot write " + path.string());
+}
+
+std::vector<std::string> folderEntries(const fs::path &folder)
+{
+    std::vector<std::string> names;
+    for (const fs::directory_entry &entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::vector<std::string> linesOf(const logbook::LineList &list)
+{
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < list.size(); ++i)
+        lines.emplace_back(list[i]);
+    return lines;
+}
+
+logbook::LineList lineListOf(const std::vector<std::string> &lines)
+{
+    logbook::LineList list;
+    for (const std::string &line : lines)
+        list.append(line);
+    return list;
+}
+
+std::vector<std::string> monthFiles(int month)
+{
+    std::vector<std::string> paths;
+    for (logbook::FileKind kind : logbook::saveOrder)
+        paths.push_back(logbook::monthFilePath(logbook::month(month).stem, kind));
+    return paths;
+}

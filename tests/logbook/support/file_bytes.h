@@ -1,0 +1,21 @@
+#pragma once
+
+#include "line_list.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Whole files as bytes, for comparing what lands on disk byte for byte.
+std::string readFile(const std::filesystem::path &path);
+void writeFile(const std::filesystem::path &path, std::string_view bytes);
+
+// The names in a folder, sorted, hidden ones included.
+std::vector<std::string> folderEntries(const std::filesystem::path &folder);
+
+std::vector<std::string> linesOf(const logbook::LineList &list);
+logbook::LineList lineListOf(const std::vector<std::string> &lines);
+
+// The month's three files in save order, e.g. "log/leden.oblak", ".csv", ".txt".
+std::vector<std::string> monthFiles(int month);
