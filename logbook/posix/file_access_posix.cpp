@@ -2,6 +2,7 @@
 
 #include "logbook_error.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -148,26 +149,16 @@ FileBytes readShared(const std::string &path)
         throw fail();
 
     FileBytes file;
-    std::size_t capacity = static_cast<std::size_t>(info.st_size);
+    // One byte to spare lets the read that meets the end of the file find room,
+    // so a file that has not grown since fstat is read without reallocating.
+    std::size_t capacity = static_cast<std::size_t>(info.st_size) + 1;
     file.data.reset(new char[capacity]);
     for (;;) {
         if (file.size == capacity) {
-            // The file may have grown since fstat: probe before growing the buffer.
-            char probe[4096];
-            const ssize_t extra = ::read(fd.get(), probe, sizeof probe);
-            if (extra < 0 && errno == EINTR)
-                continue;
-            if (extra < 0)
-                throw fail();
-            if (extra == 0)
-                break;
-            capacity = capacity * 2 + sizeof probe;
+            capacity *= 2;
             std::unique_ptr<char[]> grown(new char[capacity]);
             std::copy(file.data.get(), file.data.get() + file.size, grown.get());
-            std::copy(probe, probe + extra, grown.get() + file.size);
             file.data = std::move(grown);
-            file.size += static_cast<std::size_t>(extra);
-            continue;
         }
         const ssize_t got = ::read(fd.get(), file.data.get() + file.size, capacity - file.size);
         if (got < 0 && errno == EINTR)
