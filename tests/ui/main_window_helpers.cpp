@@ -1,0 +1,139 @@
+#include "main_window_helpers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QItemSelectionModel>
+#include <QListView>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace uitest {
+
+QStringList numbered(const QString &kind, int first, int last)
+{
+    QStringList names;
+    for (int i = first; i <= last; ++i)
+        names.append(kind + QString::number(i));
+    return names;
+}
+
+const QStringList &monthCaptions()
+{
+    static const QStringList captions{u"Leden"_s,    u"Únor"_s,  u"Březen"_s, u"Duben"_s,
+                                      u"Květen"_s,   u"Červen"_s, u"Červenec"_s, u"Srpen"_s,
+                                      u"Září"_s,     u"Říjen"_s, u"Listopad"_s, u"Prosinec"_s};
+    return captions;
+}
+
+QString stem(int month)
+{
+    static const QStringList stems{u"leden"_s,    u"unor"_s,  u"brezen"_s, u"duben"_s,
+                                   u"kveten"_s,   u"cerven"_s, u"cervenec"_s, u"srpen"_s,
+                                   u"zari"_s,     u"rijen"_s, u"listopad"_s, u"prosinec"_s};
+    return stems.at(month - 1);
+}
+
+QStringList bottomStrip()
+{
+    return QStringList{u"Bevel1"_s, u"Label7"_s, u"Image1"_s} + numbered(u"Label"_s, 16, 19)
+         + QStringList{u"Label22"_s, u"Bevel2"_s, u"Image3"_s, u"Label21"_s, u"Button29"_s};
+}
+
+QStringList menuScreen()
+{
+    return QStringList{u"Label13"_s, u"Label14"_s} + numbered(u"Button"_s, 4, 16) + QStringList{u"Button30"_s};
+}
+
+QStringList entryScreen()
+{
+    return numbered(u"Label"_s, 1, 6) + numbered(u"Label"_s, 8, 11) + numbered(u"Edit"_s, 1, 6)
+         + numbered(u"Button"_s, 1, 3) + QStringList{u"ListBox1"_s};
+}
+
+QStringList logScreenButtons()
+{
+    return numbered(u"Button"_s, 17, 28);
+}
+
+QStringList visibilityMismatches(const TForm1 &form, const QStringList &shown, const QStringList &hidden)
+{
+    QStringList mismatches;
+    const auto check = [&](const QString &name, bool expected) {
+        const QWidget *widget = control(form, name);
+        if (!widget)
+            mismatches.append(name + u": missing"_s);
+        else if (widget->isVisible() != expected)
+            mismatches.append(name + (widget->isVisible() ? u": shown"_s : u": hidden"_s));
+    };
+    for (const QString &name : shown)
+        check(name, true);
+    for (const QString &name : hidden)
+        check(name, false);
+    return mismatches;
+}
+
+bool showForm(FormFixture &fixture)
+{
+    fixture.form->show();
+    return QTest::qWaitForWindowExposed(fixture.form.get());
+}
+
+bool click(QWidget *control)
+{
+    if (!control || !control->isVisible())
+        return false;
+    QTest::mouseClick(control, Qt::LeftButton);
+    return true;
+}
+
+bool clickRow(QListView *list, int row)
+{
+    if (!list || !list->isVisible() || row >= list->model()->rowCount())
+        return false;
+    const QRect area = list->visualRect(list->model()->index(row, 0));
+    if (!list->viewport()->rect().contains(area.center()))
+        return false;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, area.center());
+    return true;
+}
+
+void type(QWidget *edit, const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x100)
+            QTest::keyClicks(edit, QString(c));
+        else
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+QStringList rows(const QListView *list)
+{
+    QStringList texts;
+    const QAbstractItemModel *model = list->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        texts.append(model->index(row, 0).data().toString());
+    return texts;
+}
+
+QList<int> selectedRows(const QListView *list)
+{
+    QList<int> selected;
+    for (const QModelIndex &index : list->selectionModel()->selectedIndexes())
+        selected.append(index.row());
+    return selected;
+}
+
+QMap<QString, QByteArray> logFolder(const FormFixture &fixture)
+{
+    QMap<QString, QByteArray> files;
+    const QDir folder(fixture.folder.filePath(u"log"_s));
+    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        QFile file(folder.filePath(name));
+        files.insert(name, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)"));
+    }
+    return files;
+}
+
+} // namespace uitest

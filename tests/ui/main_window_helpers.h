@@ -1,0 +1,59 @@
+#pragma once
+
+#include "form_fixture.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+class QListView;
+class QWidget;
+
+namespace uitest {
+
+// A control of the main window by its design name; the help and calendar
+// windows are children too, so only the window's own controls are searched.
+template <typename Widget = QWidget>
+Widget *control(const TForm1 &form, const QString &name)
+{
+    return form.findChild<Widget *>(name, Qt::FindDirectChildrenOnly);
+}
+
+// "Button4", "Button5", ... for a run of numbered controls.
+QStringList numbered(const QString &kind, int first, int last);
+
+// The month captions the buttons must read, January first.
+const QStringList &monthCaptions();
+// The month's file stem, e.g. "leden" for 1.
+QString stem(int month);
+
+// What each screen shows; everything else in the lists of another screen is hidden.
+QStringList bottomStrip();
+QStringList menuScreen();
+QStringList entryScreen(); // without the reminder Label12
+QStringList logScreenButtons();
+
+// Controls whose visibility is not as expected, as "Name: shown" / "Name: hidden".
+QStringList visibilityMismatches(const TForm1 &form, const QStringList &shown, const QStringList &hidden);
+
+// Shows the main window and waits until it is on screen.
+[[nodiscard]] bool showForm(FormFixture &fixture);
+
+// A left click on a control, as a user would: only on a control that is seen.
+[[nodiscard]] bool click(QWidget *control);
+// A left click on row `row` of the list.
+[[nodiscard]] bool clickRow(QListView *list, int row);
+
+// Types `text` into an edit key by key (letters beyond Latin-1 as key events carrying them).
+void type(QWidget *edit, const QString &text);
+
+// The rows the list shows, top to bottom, and the selected rows.
+QStringList rows(const QListView *list);
+QList<int> selectedRows(const QListView *list);
+
+// Every file under log/ with its bytes, to see that nothing was written.
+QMap<QString, QByteArray> logFolder(const FormFixture &fixture);
+
+} // namespace uitest
