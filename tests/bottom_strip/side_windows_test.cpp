@@ -1,0 +1,246 @@
+// The help and calendar windows: opened from the main window, never modal,
+// one of each, centred on every show, only hidden when closed.
+#include "build_settings.h"
+#include "form_fixture.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdlib>
+
+using namespace Qt::StringLiterals;
+
+class SideWindowsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opensOneWindowAndLeavesTheMainWindowUsable_data();
+    void opensOneWindowAndLeavesTheMainWindowUsable();
+    void centresTheWindowOnEveryShow_data();
+    void centresTheWindowOnEveryShow();
+    void closingOnlyHides_data();
+    void closingOnlyHides();
+    void helpWindowAsDesigned();
+    void calendarWindowAsDesigned();
+    void calendarKeepsThePickedDateAcrossClose();
+
+private:
+    static void addOpeners();
+    static QWidget *sideWindow(const FormFixture &fixture, const QString &windowClass);
+    static int visibleWindowsOf(const char *windowClass);
+    static void open(const FormFixture &fixture, const QString &opener);
+};
+
+void SideWindowsTest::addOpeners()
+{
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QString>("windowClass");
+    QTest::addColumn<QString>("otherClass");
+    QTest::newRow("Jak nastavit nový rok") << u"Button30"_s << u"TForm2"_s << u"TForm3"_s;
+    QTest::newRow("Kalendář") << u"Label22"_s << u"TForm3"_s << u"TForm2"_s;
+}
+
+QWidget *SideWindowsTest::sideWindow(const FormFixture &fixture, const QString &windowClass)
+{
+    return windowClass == u"TForm2"_s ? static_cast<QWidget *>(fixture.form2) : fixture.form3;
+}
+
+int SideWindowsTest::visibleWindowsOf(const char *windowClass)
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return static_cast<int>(std::count_if(windows.cbegin(), windows.cend(), [windowClass](const QWidget *window) {
+        return window->inherits(windowClass) && window->isVisible();
+    }));
+}
+
+void SideWindowsTest::open(const FormFixture &fixture, const QString &opener)
+{
+    QWidget *control = fixture.form->findChild<QWidget *>(opener);
+    QVERIFY(control);
+    QVERIFY(control->isVisible());
+    QTest::mouseClick(control, Qt::LeftButton);
+}
+
+void SideWindowsTest::opensOneWindowAndLeavesTheMainWindowUsable_data()
+{
+    addOpeners();
+}
+
+void SideWindowsTest::opensOneWindowAndLeavesTheMainWindowUsable()
+{
+    QFETCH(QString, opener);
+    QFETCH(QString, windowClass);
+    QFETCH(QString, otherClass);
+    FormFixture fixture;
+    fixture.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fixture.form.get()));
+    QCOMPARE(visibleWindowsOf(qPrintable(windowClass)), 0);
+
+    open(fixture, opener);
+    QWidget *window = sideWindow(fixture, windowClass);
+    QVERIFY(window->isVisible());
+    QVERIFY(window->isWindow());
+    QCOMPARE(window->windowModality(), Qt::NonModal);
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(visibleWindowsOf(qPrintable(otherClass)), 0);
+
+    open(fixture, opener);
+    QCOMPARE(visibleWindowsOf(qPrintable(windowClass)), 1);
+    QVERIFY(window->isVisible());
+
+    // The main window goes on taking clicks while the side window is open.
+    QTest::mouseClick(fixture.find<QPushButton>("Button16"), Qt::LeftButton);
+    QVERIFY(fixture.find<QPushButton>("Button17")->isVisible());
+    QVERIFY(window->isVisible());
+    QVERIFY(fixture.report.messages.isEmpty());
+}
+
+void SideWindowsTest::centresTheWindowOnEveryShow_data()
+{
+    addOpeners();
+}
+
+void SideWindowsTest::centresTheWindowOnEveryShow()
+{
+    QFETCH(QString, opener);
+    QFETCH(QString, windowClass);
+    FormFixture fixture;
+    fixture.form->show();
+    QWidget *window = sideWindow(fixture, windowClass);
+    const QPoint screenCentre = window->screen()->availableGeometry().center();
+
+    // The first time, the frame round the window is not known before it is
+    // shown, so the centre may be out by the frame's width.
+    open(fixture, opener);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QPoint frameWidth = window->geometry().topLeft() - window->frameGeometry().topLeft();
+    const QPoint firstOffset = window->frameGeometry().center() - screenCentre;
+    QVERIFY2(std::abs(firstOffset.x()) <= frameWidth.x() && std::abs(firstOffset.y()) <= frameWidth.y(),
+             qPrintable(u"first shown %1 px, %2 px from the centre"_s.arg(firstOffset.x()).arg(firstOffset.y())));
+
+    // The user drags it into a corner, closes it and opens it again.
+    window->move(3, 4);
+    QCOMPARE(window->frameGeometry().topLeft(), QPoint(3, 4));
+    QVERIFY(window->close());
+    open(fixture, opener);
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->frameGeometry().center(), screenCentre);
+}
+
+void SideWindowsTest::closingOnlyHides_data()
+{
+    addOpeners();
+}
+
+void SideWindowsTest::closingOnlyHides()
+{
+    QFETCH(QString, opener);
+    QFETCH(QString, windowClass);
+    FormFixture fixture;
+    fixture.form->show();
+    const QPointer<QWidget> window = sideWindow(fixture, windowClass);
+
+    open(fixture, opener);
+    QVERIFY(window->isVisible());
+    QVERIFY(window->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(window);
+    QVERIFY(!window->isVisible());
+    QVERIFY(fixture.form->isVisible());
+
+    open(fixture, opener);
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QCOMPARE(visibleWindowsOf(qPrintable(windowClass)), 1);
+}
+
+void SideWindowsTest::helpWindowAsDesigned()
+{
+    FormFixture fixture;
+    TForm2 *help = fixture.form2;
+    QCOMPARE(help->objectName(), u"Form2"_s);
+    QVERIFY(help->isHidden());
+    QCOMPARE(help->windowTitle(), u"Nastavení"_s);
+    QCOMPARE(help->windowType(), Qt::Tool);
+    QCOMPARE(help->size(), QSize(249, 225));
+    QCOMPARE(help->minimumSize(), QSize(249, 225));
+    QCOMPARE(help->maximumSize(), QSize(249, 225));
+
+    const auto *text = help->findChild<QLabel *>(u"Label1"_s);
+    QVERIFY(text);
+    QCOMPARE(text->geometry(), QRect(8, 8, 240, 216));
+    QVERIFY(text->wordWrap());
+    QCOMPARE(text->font(), help->font());
+    QCOMPARE(text->text(),
+             u"Jestliže je konec roku a vy potřebujete přenastavit složku\n"
+             "se zápisy, udělejte to následovně:\n"
+             "\n"
+             "\n"
+             "1. Soubory ve složce log zkopírujte do nějaké složky\n"
+             "2. Ze složky prázdné logy zkopírujte soubory a nahrajte je\n"
+             "do složky log\n"
+             "\n"
+             "\n"
+             "Pokud máte nějaký problém nebo nechápete tento návod,\n"
+             "napište autorovi "_s
+                 + QString::fromUtf8(oblakan::authorEmail) + u". Děkujeme."_s);
+}
+
+void SideWindowsTest::calendarWindowAsDesigned()
+{
+    FormFixture fixture;
+    TForm3 *calendarWindow = fixture.form3;
+    QCOMPARE(calendarWindow->objectName(), u"Form3"_s);
+    QVERIFY(calendarWindow->isHidden());
+    QCOMPARE(calendarWindow->windowTitle(), u"Kalendář"_s);
+    QCOMPARE(calendarWindow->windowType(), Qt::Tool);
+    QCOMPARE(calendarWindow->size(), QSize(155, 153));
+    QCOMPARE(calendarWindow->minimumSize(), QSize(155, 153));
+    QCOMPARE(calendarWindow->maximumSize(), QSize(155, 153));
+
+    const auto *calendar = calendarWindow->findChild<QCalendarWidget *>(u"Calendar1"_s);
+    QVERIFY(calendar);
+    QCOMPARE(calendar->geometry(), QRect(0, 0, 155, 153));
+    QCOMPARE(calendar->verticalHeaderFormat(), QCalendarWidget::NoVerticalHeader);
+    QVERIFY(calendar->horizontalHeaderFormat() != QCalendarWidget::NoHorizontalHeader);
+    QVERIFY(calendar->isNavigationBarVisible());
+    QCOMPARE(calendar->selectedDate(), QDate(2011, 9, 17));
+    QCOMPARE(calendar->yearShown(), 2011);
+    QCOMPARE(calendar->monthShown(), 9);
+}
+
+void SideWindowsTest::calendarKeepsThePickedDateAcrossClose()
+{
+    FormFixture fixture;
+    fixture.form->show();
+    open(fixture, u"Label22"_s);
+    auto *calendar = fixture.form3->findChild<QCalendarWidget *>(u"Calendar1"_s);
+    QVERIFY(QTest::qWaitForWindowExposed(fixture.form3));
+
+    // The user walks the selection with the keys: two days on, one week on.
+    auto *days = calendar->findChild<QWidget *>(u"qt_calendar_calendarview"_s);
+    QVERIFY(days);
+    QTest::keyClick(days, Qt::Key_Right);
+    QTest::keyClick(days, Qt::Key_Right);
+    QTest::keyClick(days, Qt::Key_Down);
+    QCOMPARE(calendar->selectedDate(), QDate(2011, 9, 26));
+    // Then looks at the next month without picking a day there.
+    QTest::mouseClick(calendar->findChild<QWidget *>(u"qt_calendar_nextmonth"_s), Qt::LeftButton);
+    QCOMPARE(calendar->monthShown(), 10);
+
+    QVERIFY(fixture.form3->close());
+    open(fixture, u"Label22"_s);
+    QVERIFY(fixture.form3->isVisible());
+    QCOMPARE(calendar->selectedDate(), QDate(2011, 9, 26));
+    QCOMPARE(calendar->yearShown(), 2011);
+    QCOMPARE(calendar->monthShown(), 10);
+}
+
+QTEST_MAIN(SideWindowsTest)
+#include "side_windows_test.moc"
