@@ -2,7 +2,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QAbstractButton>
 #include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QTest>
 
@@ -123,6 +126,37 @@ QList<int> selectedRows(const QListView *list)
     for (const QModelIndex &index : list->selectionModel()->selectedIndexes())
         selected.append(index.row());
     return selected;
+}
+
+QStringList describe(const TForm1 &form)
+{
+    QStringList state{u"mesic=%1"_s.arg(form.mesic), u"fullprogpath=%1"_s.arg(form.fullprogpath)};
+    for (const QObject *child : form.children()) {
+        const auto *widget = qobject_cast<const QWidget *>(child);
+        if (!widget || widget->isWindow())
+            continue;
+        QString text;
+        if (const auto *label = qobject_cast<const QLabel *>(widget))
+            text = label->text();
+        else if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+            text = button->text();
+        else if (const auto *edit = qobject_cast<const QLineEdit *>(widget))
+            text = edit->text();
+        const QRect place = widget->geometry();
+        state.append(u"%1 %2 %3,%4 %5x%6 [%7]"_s.arg(widget->objectName(),
+                                                    widget->isVisible() ? u"shown"_s : u"hidden"_s)
+                         .arg(place.x())
+                         .arg(place.y())
+                         .arg(place.width())
+                         .arg(place.height())
+                         .arg(text));
+    }
+    const auto *list = control<QListView>(form, u"ListBox1"_s);
+    for (const QString &row : rows(list))
+        state.append(u"row [%1]"_s.arg(row));
+    for (int row : selectedRows(list))
+        state.append(u"selected %1"_s.arg(row));
+    return state;
 }
 
 QMap<QString, QByteArray> logFolder(const FormFixture &fixture)

@@ -53,6 +53,10 @@ void type(QWidget *edit, const QString &text);
 QStringList rows(const QListView *list);
 QList<int> selectedRows(const QListView *list);
 
+// Everything a user can see of the window and what the program holds: each
+// control's visibility, place and text, the list's rows and selection, mesic.
+QStringList describe(const TForm1 &form);
+
 // Every file under log/ with its bytes, to see that nothing was written.
 QMap<QString, QByteArray> logFolder(const FormFixture &fixture);
 
