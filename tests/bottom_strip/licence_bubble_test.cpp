@@ -1,0 +1,172 @@
+// The licence bubble: the pointer over the badge shows it, the pointer over
+// the window's bare surface hides it, and while shown it takes the clicks
+// meant for what lies under it. The pointer is moved with QTest::mouseMove,
+// which the offscreen platform delivers through the window like a real pointer.
+#include "form_fixture.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+
+using namespace Qt::StringLiterals;
+
+class LicenceBubbleTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void movementDecidesWhetherTheBubbleStays_data();
+    void movementDecidesWhetherTheBubbleStays();
+    void bubbleComesAndGoesOnEveryScreen_data();
+    void bubbleComesAndGoesOnEveryScreen();
+    void leavingTheWindowOverTheBubbleKeepsIt();
+    void bubbleTakesTheClicksOfWhatItCovers();
+
+private:
+    static void showWindow(const FormFixture &fixture);
+    static bool bubbleShown(const FormFixture &fixture);
+    static void hover(const FormFixture &fixture, QPoint at);
+    static QPoint centreOf(const FormFixture &fixture, const char *control);
+};
+
+void LicenceBubbleTest::showWindow(const FormFixture &fixture)
+{
+    fixture.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fixture.form.get()));
+}
+
+bool LicenceBubbleTest::bubbleShown(const FormFixture &fixture)
+{
+    const bool picture = fixture.find<QLabel>("Image2")->isVisible();
+    const bool notice = fixture.find<QLabel>("Label15")->isVisible();
+    if (picture != notice)
+        qWarning("half a bubble: picture %d, notice %d", picture, notice);
+    return picture && notice;
+}
+
+void LicenceBubbleTest::hover(const FormFixture &fixture, QPoint at)
+{
+    QTest::mouseMove(fixture.form.get(), at);
+}
+
+QPoint LicenceBubbleTest::centreOf(const FormFixture &fixture, const char *control)
+{
+    const QWidget *widget = fixture.find<QWidget>(control);
+    return widget->geometry().center();
+}
+
+void LicenceBubbleTest::movementDecidesWhetherTheBubbleStays_data()
+{
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<QString>("under"); // the control at that point, empty for bare surface
+    QTest::addColumn<bool>("staysShown");
+
+    QTest::newRow("bare surface right of the month buttons") << QPoint(440, 200) << QString() << false;
+    QTest::newRow("bare surface above the line") << QPoint(300, 370) << QString() << false;
+    QTest::newRow("strip between badge and bubble, left") << QPoint(100, 420) << QString() << false;
+    QTest::newRow("strip between badge and bubble, right") << QPoint(101, 430) << QString() << false;
+    QTest::newRow("welcome text") << QPoint(100, 20) << u"Label13"_s << true;
+    QTest::newRow("bubble picture") << QPoint(110, 470) << u"Image2"_s << true;
+    QTest::newRow("bubble picture at the window's edge") << QPoint(484, 440) << u"Image2"_s << true;
+    QTest::newRow("licence notice") << QPoint(200, 430) << u"Label15"_s << true;
+    QTest::newRow("Zobrazit logy") << QPoint(40, 360) << u"Button16"_s << true;
+    QTest::newRow("Zpět do menu") << QPoint(50, 460) << u"Button29"_s << true;
+    QTest::newRow("badge again") << QPoint(50, 420) << u"Image1"_s << true;
+}
+
+void LicenceBubbleTest::movementDecidesWhetherTheBubbleStays()
+{
+    QFETCH(QPoint, at);
+    QFETCH(QString, under);
+    QFETCH(bool, staysShown);
+    FormFixture fixture;
+    showWindow(fixture);
+    QVERIFY(!bubbleShown(fixture));
+
+    hover(fixture, centreOf(fixture, "Image1"));
+    QVERIFY(bubbleShown(fixture));
+
+    const QWidget *control = fixture.form->childAt(at);
+    QCOMPARE(control ? control->objectName() : QString(), under);
+    hover(fixture, at);
+    QCOMPARE(bubbleShown(fixture), staysShown);
+    QVERIFY(fixture.report.messages.isEmpty());
+}
+
+void LicenceBubbleTest::bubbleComesAndGoesOnEveryScreen_data()
+{
+    QTest::addColumn<QString>("screenButton"); // empty for the menu screen
+    QTest::addColumn<QPoint>("bare");
+    QTest::newRow("menu") << QString() << QPoint(440, 200);
+    QTest::newRow("entry") << u"Button4"_s << QPoint(110, 125);
+    QTest::newRow("log") << u"Button16"_s << QPoint(300, 395);
+}
+
+void LicenceBubbleTest::bubbleComesAndGoesOnEveryScreen()
+{
+    QFETCH(QString, screenButton);
+    QFETCH(QPoint, bare);
+    FormFixture fixture;
+    fixture.writeLog(u"leden.oblak"_s, {});
+    showWindow(fixture);
+    if (!screenButton.isEmpty())
+        QTest::mouseClick(fixture.form->findChild<QPushButton *>(screenButton), Qt::LeftButton);
+    QVERIFY(!fixture.form->childAt(bare));
+
+    for (int round = 0; round < 2; ++round) {
+        hover(fixture, centreOf(fixture, "Image1") + QPoint(round, 0));
+        QVERIFY(bubbleShown(fixture));
+        hover(fixture, bare + QPoint(round, 0));
+        QVERIFY(!bubbleShown(fixture));
+    }
+    QVERIFY(fixture.report.messages.isEmpty());
+}
+
+void LicenceBubbleTest::leavingTheWindowOverTheBubbleKeepsIt()
+{
+    FormFixture fixture;
+    showWindow(fixture);
+    hover(fixture, centreOf(fixture, "Image1"));
+    hover(fixture, QPoint(480, 440));
+    QVERIFY(bubbleShown(fixture));
+
+    // Out past the window's right edge.
+    hover(fixture, QPoint(fixture.form->width() + 20, 440));
+    QVERIFY(!fixture.form->rect().contains(fixture.form->mapFromGlobal(QCursor::pos())));
+    QVERIFY(bubbleShown(fixture));
+
+    // Back in over the bubble, then over bare surface.
+    hover(fixture, QPoint(470, 440));
+    QVERIFY(bubbleShown(fixture));
+    hover(fixture, QPoint(440, 200));
+    QVERIFY(!bubbleShown(fixture));
+}
+
+void LicenceBubbleTest::bubbleTakesTheClicksOfWhatItCovers()
+{
+    FormFixture fixture;
+    showWindow(fixture);
+    QWindow *window = fixture.form->windowHandle();
+    const QPoint calendarLink = centreOf(fixture, "Label22");
+    const QPoint like = centreOf(fixture, "Image3");
+
+    // Without the bubble the same clicks reach the controls.
+    QTest::mouseClick(window, Qt::LeftButton, {}, calendarLink);
+    QTRY_VERIFY(fixture.form3->isVisible());
+    QTest::mouseClick(window, Qt::LeftButton, {}, like);
+    QTRY_COMPARE(fixture.launcher.starts.size(), 1);
+    QVERIFY(fixture.form3->close());
+
+    hover(fixture, centreOf(fixture, "Image1"));
+    QVERIFY(bubbleShown(fixture));
+    QTest::mouseClick(window, Qt::LeftButton, {}, calendarLink);
+    QTest::mouseClick(window, Qt::LeftButton, {}, like);
+    QCoreApplication::processEvents();
+    QVERIFY(!fixture.form3->isVisible());
+    QCOMPARE(fixture.launcher.starts.size(), 1);
+    QVERIFY(bubbleShown(fixture));
+    QVERIFY(fixture.report.messages.isEmpty());
+}
+
+QTEST_MAIN(LicenceBubbleTest)
+#include "licence_bubble_test.moc"
