@@ -1,0 +1,239 @@
+// The Like picture: it starts the real default-browser lookup and process
+// start, here against a fake xdg-open on PATH that records its arguments.
+#include "browser_launch.h"
+#include "build_settings.h"
+#include "error_report.h"
+#include "fakes.h"
+#include "unit1.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <sys/wait.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Sets PATH for one test and puts the old value back.
+class PathOverride {
+public:
+    explicit PathOverride(const QString &folders)
+        : m_previous(qgetenv("PATH"))
+    {
+        qputenv("PATH", QFile::encodeName(folders));
+    }
+    ~PathOverride() { qputenv("PATH", m_previous); }
+    PathOverride(const PathOverride &) = delete;
+    PathOverride &operator=(const PathOverride &) = delete;
+
+private:
+    QByteArray m_previous;
+};
+
+// A folder, with a space in its name, holding an xdg-open that appends one
+// line per start to a record: the number of arguments, then each in brackets.
+class FakeBrowser {
+public:
+    FakeBrowser()
+        : m_folder(QDir::tempPath() + u"/oblakan link XXXXXX"_s)
+    {
+        QDir(m_folder.path()).mkdir(u"bin dir"_s);
+        QFile script(binFolder() + u"/xdg-open"_s);
+        const QByteArray text = "#!/bin/sh\n"
+                                "line=\"$#\"\n"
+                                "for argument in \"$@\"; do line=\"$line [$argument]\"; done\n"
+                                "printf '%s\\n' \"$line\" >> '"
+            + QFile::encodeName(recordPath()) + "'\n";
+        if (!script.open(QIODevice::WriteOnly) || script.write(text) != text.size())
+            qFatal("cannot write the fake xdg-open");
+        script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+
+    QString binFolder() const { return m_folder.filePath(u"bin dir"_s); }
+    QString recordPath() const { return m_folder.filePath(u"starts.txt"_s); }
+    QString emptyFolder() const
+    {
+        QDir(m_folder.path()).mkdir(u"empty"_s);
+        return m_folder.filePath(u"empty"_s);
+    }
+
+    QString recorded() const
+    {
+        QFile record(recordPath());
+        if (!record.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(record.readAll());
+    }
+
+private:
+    QTemporaryDir m_folder;
+};
+
+// The main window with the real process start and the real top-level error report.
+struct LinkWindow {
+    explicit LinkWindow(const QString &address)
+        : form(Form1Services{dialogs, report, launcher, clock, ClockFormat::fromLocale(QLocale::c()), [] {},
+                             address})
+    {
+        dialogs.answers = {true, true};
+        form.show();
+    }
+
+    void clickLike() { QTest::mouseClick(form.findChild<QLabel *>(u"Image3"_s), Qt::LeftButton); }
+
+    ScriptedDialogs dialogs;
+    int kills = 0;
+    ErrorReport report{dialogs, [this] { ++kills; }};
+    SystemProcessLauncher launcher;
+    FixedClock clock;
+    TForm1 form;
+};
+
+bool noChildLeft()
+{
+    return ::waitpid(-1, nullptr, WNOHANG) == -1 && errno == ECHILD;
+}
+
+} // namespace
+
+class FacebookLinkTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void clickOpensThePageOnce_data();
+    void clickOpensThePageOnce();
+    void twoClicksStartTwoBrowsers();
+    void noBrowserIsReported_data();
+    void noBrowserIsReported();
+    void addressGoesIntoTheTemplate_data();
+    void addressGoesIntoTheTemplate();
+};
+
+void FacebookLinkTest::clickOpensThePageOnce_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::newRow("the build's page") << QString::fromUtf8(oblakan::facebookUrl);
+    QTest::newRow("address with spaces") << u"https://example.org/a page with  spaces"_s;
+}
+
+void FacebookLinkTest::clickOpensThePageOnce()
+{
+    QFETCH(QString, address);
+    FakeBrowser browser;
+    const PathOverride path(browser.emptyFolder() + u':' + browser.binFolder());
+    LinkWindow window(address);
+
+    window.clickLike();
+    QTRY_COMPARE(browser.recorded(), u"1 ["_s + address + u"]\n"_s);
+    QVERIFY(window.dialogs.shown.isEmpty());
+    QVERIFY(noChildLeft());
+}
+
+void FacebookLinkTest::twoClicksStartTwoBrowsers()
+{
+    FakeBrowser browser;
+    const PathOverride path(browser.binFolder());
+    const QString address = QString::fromUtf8(oblakan::facebookUrl);
+    LinkWindow window(address);
+
+    window.clickLike();
+    window.clickLike();
+    const QString line = u"1 ["_s + address + u"]\n"_s;
+    QTRY_COMPARE(browser.recorded(), line + line);
+    QVERIFY(window.dialogs.shown.isEmpty());
+    QVERIFY(noChildLeft());
+}
+
+void FacebookLinkTest::noBrowserIsReported_data()
+{
+    QTest::addColumn<bool>("unrunnableXdgOpen");
+    QTest::newRow("no xdg-open on PATH") << false;
+    QTest::newRow("xdg-open on PATH not executable") << true;
+}
+
+void FacebookLinkTest::noBrowserIsReported()
+{
+    QFETCH(bool, unrunnableXdgOpen);
+    FakeBrowser browser;
+    const QString folder = browser.emptyFolder();
+    if (unrunnableXdgOpen) {
+        QVERIFY(QFile::copy(browser.binFolder() + u"/xdg-open"_s, folder + u"/xdg-open"_s));
+        QVERIFY(QFile::setPermissions(folder + u"/xdg-open"_s, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    }
+    const PathOverride path(folder);
+    const QString address = QString::fromUtf8(oblakan::facebookUrl);
+    LinkWindow window(address);
+
+    window.clickLike();
+    // An empty program path, a space and the filled template; ENOENT.
+    QCOMPARE(window.dialogs.shown.size(), 1);
+    QCOMPARE(window.dialogs.shown[0].kind, ScriptedDialogs::Shown::ErrorReport);
+    QCOMPARE(window.dialogs.shown[0].text, u"Failed to execute  "_s + address
+                                               + u" : 2.\n\nPress OK to ignore and risk data corruption.\n"
+                                                 "Press Cancel to kill the program."_s);
+    QCOMPARE(window.kills, 0);
+    QVERIFY(noChildLeft());
+
+    // OK: the program goes on, and the next click fails the same way.
+    window.clickLike();
+    QCOMPARE(window.dialogs.shown.size(), 2);
+    QCOMPARE(window.dialogs.shown[1].text, window.dialogs.shown[0].text);
+    QCOMPARE(browser.recorded(), QString());
+}
+
+void FacebookLinkTest::addressGoesIntoTheTemplate_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("parameterTemplate");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("commandLine");
+
+    const QString page = u"https://www.facebook.com/oblakan"_s;
+    QTest::newRow("xdg-open") << u"/usr/bin/xdg-open"_s << u"%s"_s << page << QStringList{page}
+                              << u"/usr/bin/xdg-open https://www.facebook.com/oblakan"_s;
+    QTest::newRow("inside an argument among others")
+        << u"/opt/Web Browser/browser"_s << u"--new-window --url=%s&from=app --private"_s << page
+        << QStringList{u"--new-window"_s, u"--url=https://www.facebook.com/oblakan&from=app"_s, u"--private"_s}
+        << u"/opt/Web Browser/browser --new-window --url=https://www.facebook.com/oblakan&from=app --private"_s;
+    QTest::newRow("only the first %s") << u"/usr/bin/b"_s << u"%s --fallback=%s"_s << page
+                                       << QStringList{page, u"--fallback=%s"_s}
+                                       << u"/usr/bin/b https://www.facebook.com/oblakan --fallback=%s"_s;
+    QTest::newRow("no %s: address in front") << u"/usr/bin/b"_s << u" --new-tab"_s << page
+                                             << QStringList{page, u"--new-tab"_s}
+                                             << u"/usr/bin/b https://www.facebook.com/oblakan --new-tab"_s;
+    QTest::newRow("empty template") << u"/usr/bin/b"_s << QString() << page << QStringList{page}
+                                    << u"/usr/bin/b https://www.facebook.com/oblakan"_s;
+    QTest::newRow("address with spaces stays one argument")
+        << u"/usr/bin/b"_s << u"-a %s -b"_s << u"https://example.org/a b  c"_s
+        << QStringList{u"-a"_s, u"https://example.org/a b  c"_s, u"-b"_s}
+        << u"/usr/bin/b -a https://example.org/a b  c -b"_s;
+    QTest::newRow("address holding %s") << u"/usr/bin/b"_s << u"%s %s"_s << u"https://example.org/?q=%s"_s
+                                        << QStringList{u"https://example.org/?q=%s"_s, u"%s"_s}
+                                        << u"/usr/bin/b https://example.org/?q=%s %s"_s;
+    QTest::newRow("no browser") << QString() << u"%s"_s << page << QStringList{page}
+                                << u" https://www.facebook.com/oblakan"_s;
+}
+
+void FacebookLinkTest::addressGoesIntoTheTemplate()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, parameterTemplate);
+    QFETCH(QString, address);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, commandLine);
+
+    const BrowserLaunch launch =
+        browserLaunch({program.toStdString(), parameterTemplate.toStdString()}, address);
+    QCOMPARE(launch.program, program);
+    QCOMPARE(launch.arguments, arguments);
+    QCOMPARE(launch.commandLine, commandLine);
+}
+
+QTEST_MAIN(FacebookLinkTest)
+#include "facebook_link_test.moc"
