@@ -104,7 +104,7 @@ bool clickRow(QListView *list, int row)
 void type(QWidget *edit, const QString &text)
 {
     for (const QChar c : text) {
-        if (c.unicode() < 0x100)
+        if (c.unicode() < 0x80)
             QTest::keyClicks(edit, QString(c));
         else
             QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);

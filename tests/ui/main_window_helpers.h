@@ -46,7 +46,7 @@ QStringList visibilityMismatches(const TForm1 &form, const QStringList &shown, c
 // A left click on row `row` of the list.
 [[nodiscard]] bool clickRow(QListView *list, int row);
 
-// Types `text` into an edit key by key (letters beyond Latin-1 as key events carrying them).
+// Types `text` into an edit key by key (letters beyond ASCII as key events carrying them).
 void type(QWidget *edit, const QString &text);
 
 // The rows the list shows, top to bottom, and the selected rows.

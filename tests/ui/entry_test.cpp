@@ -1,0 +1,411 @@
+// The entry screen: adding, deleting and saving record lines, checked on
+// screen and in the month's three files byte for byte.
+#include "default_font.h"
+#include "main_window_helpers.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using uitest::control;
+
+namespace {
+
+const QString deleteQuestion = u"Opravdu smazat záznam?"_s;
+const QString emptyTimeMessage = u"Nevyplněny všechny pole !"_s;
+
+QStringList fileNames(int month)
+{
+    const QString stem = uitest::stem(month);
+    return {stem + u".oblak"_s, stem + u".csv"_s, stem + u".txt"_s};
+}
+
+} // namespace
+
+class EntryTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void addAppendsTheRecordLine_data();
+    void addAppendsTheRecordLine();
+    void pastedLineBreaksBecomeSpaces_data();
+    void pastedLineBreaksBecomeSpaces();
+    void emptyTimeOnlyShowsAMessage_data();
+    void emptyTimeOnlyShowsAMessage();
+    void deleteAsksFirst_data();
+    void deleteAsksFirst();
+    void saveWritesTheThreeFiles_data();
+    void saveWritesTheThreeFiles();
+    void failedSaveKeepsTheReminder_data();
+    void failedSaveKeepsTheReminder();
+    void bytesThatAreNotUtf8SurviveAddAndSave();
+
+private:
+    [[nodiscard]] bool chooseMonth(int month);
+    void fill(const QStringList &texts);
+    QStringList fieldTexts() const;
+    // The bytes of each of the month's three files, null for a missing one.
+    QList<QByteArray> monthFiles(int month) const;
+
+    QLineEdit *field(int number) const { return control<QLineEdit>(form(), u"Edit"_s + QString::number(number)); }
+    QPushButton *button(const char *name) const { return control<QPushButton>(form(), QString::fromLatin1(name)); }
+    QListView *list() const { return control<QListView>(form(), u"ListBox1"_s); }
+    bool reminderShown() const { return control(form(), u"Label12"_s)->isVisible(); }
+    TForm1 &form() const { return *m_fixture->form; }
+
+    std::unique_ptr<FormFixture> m_fixture;
+};
+
+void EntryTest::initTestCase()
+{
+    QApplication::setFont(defaultDialogFont());
+}
+
+void EntryTest::init()
+{
+    m_fixture = std::make_unique<FormFixture>();
+    QVERIFY(uitest::showForm(*m_fixture));
+}
+
+void EntryTest::cleanup()
+{
+    m_fixture.reset();
+}
+
+bool EntryTest::chooseMonth(int month)
+{
+    return uitest::click(button(qPrintable(u"Button"_s + QString::number(3 + month))));
+}
+
+void EntryTest::fill(const QStringList &texts)
+{
+    for (int i = 0; i < 6; ++i) {
+        QTest::mouseClick(field(i + 1), Qt::LeftButton);
+        uitest::type(field(i + 1), texts.at(i));
+    }
+}
+
+QStringList EntryTest::fieldTexts() const
+{
+    QStringList texts;
+    for (int i = 1; i <= 6; ++i)
+        texts.append(field(i)->text());
+    return texts;
+}
+
+QList<QByteArray> EntryTest::monthFiles(int month) const
+{
+    QList<QByteArray> files;
+    for (const QString &name : fileNames(month))
+        files.append(m_fixture->readLog(name));
+    return files;
+}
+
+void EntryTest::addAppendsTheRecordLine_data()
+{
+    QTest::addColumn<int>("month");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QByteArray>("line");
+
+    QTest::newRow("all fields")
+        << 1 << QStringList{u"15"_s, u"8:00"_s, u"-3"_s, u"2"_s, u"jasno"_s, u"poznámka"_s}
+        << QByteArray("15.1.     8:00         -3\xC2\xB0" "C       2mm       jasno       pozn\xC3\xA1mka");
+    QTest::newRow("all but the notes")
+        << 1 << QStringList{u"15"_s, u"8:00"_s, u"-3"_s, u"2"_s, u"jasno"_s, u""_s}
+        << QByteArray("15.1.     8:00         -3°C       2mm       jasno       ");
+    QTest::newRow("only the time")
+        << 1 << QStringList{u""_s, u"8:00"_s, u""_s, u""_s, u""_s, u""_s}
+        << QByteArray(".1.     8:00         °C       mm              ");
+    QTest::newRow("time of spaces counts as filled")
+        << 2 << QStringList{u""_s, u"   "_s, u""_s, u""_s, u""_s, u""_s}
+        << QByteArray(".2.        " "         °C       mm              ");
+    QTest::newRow("October, Czech letters")
+        << 10 << QStringList{u"3"_s, u"12:30"_s, u"10"_s, u"0"_s, u"déšť"_s, u"vítr ze severu"_s}
+        << QByteArray("3.10.     12:30         10°C       0mm       déšť       vítr ze severu");
+    QTest::newRow("December, runs of spaces and units in fields")
+        << 12 << QStringList{u"  1"_s, u"  7 : 00  "_s, u"°C   5"_s, u"mm"_s, u"a      b"_s, u"x °C"_s}
+        << QByteArray("  1.12.       7 : 00           °C   5°C       mmmm       a      b       x °C");
+}
+
+void EntryTest::addAppendsTheRecordLine()
+{
+    QFETCH(int, month);
+    QFETCH(QStringList, fields);
+    QFETCH(QByteArray, line);
+    const QString primary = fileNames(month).first();
+    m_fixture->writeLog(primary, "stará řádka\r\n");
+    QVERIFY(chooseMonth(month));
+    QVERIFY(uitest::clickRow(list(), 0));
+    fill(fields);
+    QCOMPARE(fieldTexts(), fields);
+
+    QVERIFY(uitest::click(button("Button3")));
+
+    QCOMPARE(uitest::rows(list()), (QStringList{u"stará řádka"_s, QString::fromUtf8(line)}));
+    QCOMPARE(uitest::selectedRows(list()), QList<int>{0});
+    QCOMPARE(fieldTexts(), QStringList(6, QString()));
+    QVERIFY(reminderShown());
+    QCOMPARE(m_fixture->dialogs.shown.size(), 0);
+    // Only the list changed; the files wait for "Uložit".
+    QCOMPARE(monthFiles(month), (QList<QByteArray>{"stará řádka\r\n", {}, {}}));
+
+    QVERIFY(uitest::click(button("Button1")));
+
+    const QByteArray saved = "stará řádka\r\n" + line + "\r\n";
+    QCOMPARE(monthFiles(month), (QList<QByteArray>{saved, saved, saved}));
+    QVERIFY(!reminderShown());
+    QCOMPARE(uitest::selectedRows(list()), QList<int>{0});
+    QCOMPARE(m_fixture->report.messages, QStringList());
+}
+
+void EntryTest::pastedLineBreaksBecomeSpaces_data()
+{
+    QTest::addColumn<int>("fieldNumber");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QByteArray>("line");
+
+    QTest::newRow("LF in the weather") << 5 << u"a\nb"_s << QByteArray("1.1.     8:00         °C       mm       a b       ");
+    QTest::newRow("CR LF in the notes") << 6 << u"x\r\ny"_s
+                                        << QByteArray("1.1.     8:00         °C       mm              x  y");
+    QTest::newRow("CR in the time") << 2 << u"8\r00"_s << QByteArray("1.1.     8 00         °C       mm              ");
+    QTest::newRow("LF in the day") << 1 << u"1\n"_s << QByteArray("1 .1.     8:00         °C       mm              ");
+}
+
+void EntryTest::pastedLineBreaksBecomeSpaces()
+{
+    QFETCH(int, fieldNumber);
+    QFETCH(QString, pasted);
+    QFETCH(QByteArray, line);
+    m_fixture->writeLog(u"leden.oblak"_s, {});
+    QVERIFY(chooseMonth(1));
+    if (fieldNumber != 1)
+        uitest::type(field(1), u"1"_s);
+    if (fieldNumber != 2)
+        uitest::type(field(2), u"8:00"_s);
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::mouseClick(field(fieldNumber), Qt::LeftButton);
+    field(fieldNumber)->paste();
+    // The edit really holds the line break: the record line must not.
+    QCOMPARE(field(fieldNumber)->text(), pasted);
+
+    QVERIFY(uitest::click(button("Button3")));
+    QVERIFY(uitest::click(button("Button1")));
+
+    QCOMPARE(uitest::rows(list()), QStringList{QString::fromUtf8(line)});
+    QCOMPARE(uitest::selectedRows(list()), QList<int>());
+    const QByteArray saved = line + "\r\n";
+    QCOMPARE(monthFiles(1), (QList<QByteArray>{saved, saved, saved}));
+}
+
+void EntryTest::emptyTimeOnlyShowsAMessage_data()
+{
+    QTest::addColumn<bool>("addedBefore");
+    QTest::newRow("nothing added yet") << false;
+    QTest::newRow("after an unsaved add") << true;
+}
+
+void EntryTest::emptyTimeOnlyShowsAMessage()
+{
+    QFETCH(bool, addedBefore);
+    m_fixture->writeLog(u"leden.oblak"_s, "uložená\r\n");
+    QVERIFY(chooseMonth(1));
+    QStringList expectedRows{u"uložená"_s};
+    if (addedBefore) {
+        uitest::type(field(2), u"6:00"_s);
+        QVERIFY(uitest::click(button("Button3")));
+        expectedRows.append(u".1.     6:00         °C       mm              "_s);
+    }
+    const QStringList typed{u"15"_s, u""_s, u"-3"_s, u"2"_s, u"jasno"_s, u"vítr"_s};
+    fill(typed);
+    const auto filesBefore = uitest::logFolder(*m_fixture);
+
+    QVERIFY(uitest::click(button("Button3")));
+
+    QCOMPARE(m_fixture->dialogs.shown.size(), 1);
+    QCOMPARE(m_fixture->dialogs.shown.first().kind, ScriptedDialogs::Shown::Message);
+    QCOMPARE(m_fixture->dialogs.shown.first().text, emptyTimeMessage);
+    QCOMPARE(uitest::rows(list()), expectedRows);
+    QCOMPARE(fieldTexts(), typed);
+    QCOMPARE(reminderShown(), addedBefore);
+    QCOMPARE(m_fixture->endProgramCalls, 0);
+    QCOMPARE(uitest::logFolder(*m_fixture), filesBefore);
+
+    // The program goes on: with the time typed, the same fields make a line.
+    uitest::type(field(2), u"9:00"_s);
+    QVERIFY(uitest::click(button("Button3")));
+    expectedRows.append(u"15.1.     9:00         -3°C       2mm       jasno       vítr"_s);
+    QCOMPARE(uitest::rows(list()), expectedRows);
+    QVERIFY(reminderShown());
+    QCOMPARE(m_fixture->dialogs.shown.size(), 1);
+}
+
+void EntryTest::deleteAsksFirst_data()
+{
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<int>("selectedRow"); // -1: none
+    QTest::addColumn<QStringList>("rowsAfter");
+    QTest::addColumn<bool>("reminder");
+
+    const QStringList all{u"první"_s, u"druhý"_s, u"třetí"_s};
+    QTest::newRow("Yes, middle line") << true << 1 << QStringList{u"první"_s, u"třetí"_s} << true;
+    QTest::newRow("Yes, last line") << true << 2 << QStringList{u"první"_s, u"druhý"_s} << true;
+    QTest::newRow("Yes, first line") << true << 0 << QStringList{u"druhý"_s, u"třetí"_s} << true;
+    QTest::newRow("No") << false << 1 << all << false;
+    QTest::newRow("Yes, nothing selected") << true << -1 << all << true;
+    QTest::newRow("No, nothing selected") << false << -1 << all << false;
+}
+
+void EntryTest::deleteAsksFirst()
+{
+    QFETCH(bool, answer);
+    QFETCH(int, selectedRow);
+    QFETCH(QStringList, rowsAfter);
+    QFETCH(bool, reminder);
+    const QByteArray original = "první\r\ndruhý\r\ntřetí\r\n";
+    m_fixture->writeLog(u"srpen.oblak"_s, original);
+    QVERIFY(chooseMonth(8));
+    if (selectedRow >= 0)
+        QVERIFY(uitest::clickRow(list(), selectedRow));
+    m_fixture->dialogs.answers = {answer};
+
+    QVERIFY(uitest::click(button("Button2")));
+
+    QCOMPARE(m_fixture->dialogs.shown.size(), 1);
+    QCOMPARE(m_fixture->dialogs.shown.first().kind, ScriptedDialogs::Shown::Confirmation);
+    QCOMPARE(m_fixture->dialogs.shown.first().text, deleteQuestion);
+    QCOMPARE(uitest::rows(list()), rowsAfter);
+    QCOMPARE(reminderShown(), reminder);
+    if (!answer)
+        QCOMPARE(uitest::selectedRows(list()), selectedRow >= 0 ? QList<int>{selectedRow} : QList<int>());
+    QCOMPARE(monthFiles(8), (QList<QByteArray>{original, {}, {}}));
+
+    QVERIFY(uitest::click(button("Button1")));
+
+    const QByteArray saved = rowsAfter.join(u"\r\n"_s).toUtf8() + "\r\n";
+    QCOMPARE(monthFiles(8), (QList<QByteArray>{saved, saved, saved}));
+    QVERIFY(!reminderShown());
+}
+
+void EntryTest::saveWritesTheThreeFiles_data()
+{
+    QTest::addColumn<QByteArray>("primary");
+    QTest::addColumn<QString>("time"); // empty: nothing added
+    QTest::addColumn<QByteArray>("saved");
+
+    QTest::newRow("empty month saved as it is") << QByteArray("") << QString() << QByteArray("");
+    QTest::newRow("one line added to an empty month")
+        << QByteArray("") << u"8:00"_s << QByteArray(".1.     8:00         °C       mm              \r\n");
+    QTest::newRow("lone LF and a last line without end come back with CR LF")
+        << QByteArray("a\nb\rc") << QString() << QByteArray("a\r\nb\r\nc\r\n");
+    QTest::newRow("an empty last line is kept") << QByteArray("a\r\n\r\n") << QString() << QByteArray("a\r\n\r\n");
+}
+
+void EntryTest::saveWritesTheThreeFiles()
+{
+    QFETCH(QByteArray, primary);
+    QFETCH(QString, time);
+    QFETCH(QByteArray, saved);
+    m_fixture->writeLog(u"leden.oblak"_s, primary);
+    m_fixture->writeLog(u"leden.csv"_s, "stale csv\r\n");
+    m_fixture->writeLog(u"leden.txt"_s, "stale txt\r\n");
+    QVERIFY(chooseMonth(1));
+    if (!time.isEmpty()) {
+        uitest::type(field(2), time);
+        QVERIFY(uitest::click(button("Button3")));
+    }
+    const QStringList rowsBefore = uitest::rows(list());
+
+    QVERIFY(uitest::click(button("Button1")));
+
+    QCOMPARE(monthFiles(1), (QList<QByteArray>{saved, saved, saved}));
+    for (const QString &name : fileNames(1))
+        QVERIFY2(QFile::exists(m_fixture->logPath(name)), qPrintable(name));
+    QVERIFY(!reminderShown());
+    QCOMPARE(uitest::rows(list()), rowsBefore);
+
+    // Saving again writes the same files and leaves the reminder hidden.
+    QVERIFY(uitest::click(button("Button1")));
+    QCOMPARE(monthFiles(1), (QList<QByteArray>{saved, saved, saved}));
+    QVERIFY(!reminderShown());
+    // No leftovers of the save beside the three files.
+    QCOMPARE(QDir(u"log"_s).entryList(QDir::Files | QDir::Hidden | QDir::System), (QStringList{u"leden.csv"_s, u"leden.oblak"_s, u"leden.txt"_s}));
+    QCOMPARE(m_fixture->report.messages, QStringList());
+}
+
+void EntryTest::failedSaveKeepsTheReminder_data()
+{
+    QTest::addColumn<bool>("removeFolder");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QList<QByteArray>>("filesAfter");
+
+    const QByteArray saved = "uložená\r\n.1.     8:00         °C       mm              \r\n";
+    QTest::newRow("log folder removed") << true << u"Unable to create file \"log/leden.oblak\""_s
+                                        << QList<QByteArray>{{}, {}, {}};
+    QTest::newRow(".csv copy is a folder") << false << u"Unable to create file \"log/leden.csv\""_s
+                                           << QList<QByteArray>{saved, {}, "old txt\r\n"};
+}
+
+void EntryTest::failedSaveKeepsTheReminder()
+{
+    QFETCH(bool, removeFolder);
+    QFETCH(QString, message);
+    QFETCH(QList<QByteArray>, filesAfter);
+    m_fixture->writeLog(u"leden.oblak"_s, "uložená\r\n");
+    m_fixture->writeLog(u"leden.txt"_s, "old txt\r\n");
+    QVERIFY(QDir(u"log"_s).mkdir(u"leden.csv"_s));
+    QVERIFY(chooseMonth(1));
+    uitest::type(field(2), u"8:00"_s);
+    QVERIFY(uitest::click(button("Button3")));
+    QVERIFY(uitest::clickRow(list(), 1));
+    if (removeFolder)
+        QVERIFY(QDir(u"log"_s).removeRecursively());
+
+    QVERIFY(uitest::click(button("Button1")));
+
+    QCOMPARE(m_fixture->report.messages, QStringList{message});
+    QVERIFY(reminderShown());
+    QCOMPARE(uitest::rows(list()), (QStringList{u"uložená"_s, u".1.     8:00         °C       mm              "_s}));
+    QCOMPARE(uitest::selectedRows(list()), QList<int>{1});
+    QCOMPARE(monthFiles(1), filesAfter);
+    QCOMPARE(m_fixture->endProgramCalls, 0);
+}
+
+void EntryTest::bytesThatAreNotUtf8SurviveAddAndSave()
+{
+    const QByteArray original = "ok \xFF\xFE konec\r\n"
+                                "nul\0uvnitř\r\n"
+                                "\xC3\x28 půl znaku\r\n"
+                                "\xED\xA0\x80 náhradník\r\n"_ba;
+    QCOMPARE(original.count('\0'), 1);
+    m_fixture->writeLog(u"duben.oblak"_s, original);
+    QVERIFY(chooseMonth(4));
+    const QStringList shown = uitest::rows(list());
+    QCOMPARE(shown.size(), 4);
+    QVERIFY(shown.at(0).contains(QChar::ReplacementCharacter));
+    QVERIFY(shown.at(0).endsWith(u" konec"_s));
+    QVERIFY(shown.at(2).contains(QChar::ReplacementCharacter));
+
+    uitest::type(field(1), u"30"_s);
+    uitest::type(field(2), u"21:00"_s);
+    QVERIFY(uitest::click(button("Button3")));
+    QVERIFY(uitest::click(button("Button1")));
+
+    const QByteArray saved = original + "30.4.     21:00         °C       mm              \r\n";
+    QCOMPARE(monthFiles(4), (QList<QByteArray>{saved, saved, saved}));
+    QCOMPARE(m_fixture->report.messages, QStringList());
+}
+
+QTEST_MAIN(EntryTest)
+#include "entry_test.moc"
