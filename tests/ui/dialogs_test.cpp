@@ -1,0 +1,228 @@
+// The program's real dialogs: how each box looks, and what each answer gives
+// back, with the modal box answered through its own keys and buttons.
+#include "dialogs.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+enum class Kind { Confirmation, Message, ErrorReport };
+enum class Answer { Enter, Escape, ClickFirst, ClickSecond, Close };
+
+std::unique_ptr<QMessageBox> makeBox(Kind kind, const QString &text)
+{
+    switch (kind) {
+    case Kind::Confirmation:
+        return makeConfirmationBox(nullptr, text);
+    case Kind::Message:
+        return makeMessageBox(nullptr, text);
+    case Kind::ErrorReport:
+        return makeErrorReportBox(nullptr, text);
+    }
+    return {};
+}
+
+// The buttons as the user sees them, left to right.
+QList<QAbstractButton *> buttonsInRow(const QMessageBox &box)
+{
+    QList<QAbstractButton *> buttons = box.buttons();
+    std::sort(buttons.begin(), buttons.end(), [](const QAbstractButton *a, const QAbstractButton *b) {
+        return a->mapToGlobal(QPoint()).x() < b->mapToGlobal(QPoint()).x();
+    });
+    return buttons;
+}
+
+QStringList texts(const QList<QAbstractButton *> &buttons)
+{
+    QStringList result;
+    for (const QAbstractButton *button : buttons)
+        result.append(button->text());
+    return result;
+}
+
+// Answers the next modal box once it is up, polling the event loop a bounded
+// number of times; what the box showed is kept for the test.
+class ModalAnswerer : public QObject {
+public:
+    explicit ModalAnswerer(Answer answer) : m_answer(answer)
+    {
+        m_poll.setInterval(10);
+        connect(&m_poll, &QTimer::timeout, this, [this] { tryAnswer(); });
+        m_poll.start();
+    }
+
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;
+    bool answered = false;
+
+private:
+    void tryAnswer()
+    {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box) {
+            if (++m_attempts > 1000)
+                m_poll.stop();
+            return;
+        }
+        m_poll.stop();
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        const QList<QAbstractButton *> row = buttonsInRow(*box);
+        buttons = texts(row);
+        answered = true;
+        switch (m_answer) {
+        case Answer::Enter:
+            QTest::keyClick(box, Qt::Key_Return);
+            break;
+        case Answer::Escape:
+            QTest::keyClick(box, Qt::Key_Escape);
+            break;
+        case Answer::ClickFirst:
+            QTest::mouseClick(row.at(0), Qt::LeftButton);
+            break;
+        case Answer::ClickSecond:
+            QTest::mouseClick(row.at(1), Qt::LeftButton);
+            break;
+        case Answer::Close:
+            box->close();
+            break;
+        }
+    }
+
+    Answer m_answer;
+    QTimer m_poll;
+    int m_attempts = 0;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Kind)
+Q_DECLARE_METATYPE(Answer)
+
+class DialogsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void programTitleIsTheExecutableBaseName();
+    void boxes_data();
+    void boxes();
+    void answers_data();
+    void answers();
+};
+
+void DialogsTest::programTitleIsTheExecutableBaseName()
+{
+    QCOMPARE(programTitle(), u"ui_dialogs_test"_s);
+}
+
+void DialogsTest::boxes_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QMessageBox::Icon>("icon");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::addColumn<QString>("defaultButton");
+    QTest::addColumn<QString>("escapeButton");
+
+    QTest::newRow("confirmation") << Kind::Confirmation << u"Confirmation"_s << QMessageBox::Question
+                                  << QStringList{u"&Yes"_s, u"&No"_s} << u"&Yes"_s << u"&No"_s;
+    QTest::newRow("message") << Kind::Message << u"ui_dialogs_test"_s << QMessageBox::NoIcon
+                             << QStringList{u"&OK"_s} << u"&OK"_s << QString();
+    QTest::newRow("error report") << Kind::ErrorReport << u"ui_dialogs_test"_s << QMessageBox::Critical
+                                  << QStringList{u"&OK"_s, u"Cancel"_s} << u"&OK"_s << u"Cancel"_s;
+}
+
+void DialogsTest::boxes()
+{
+    QFETCH(Kind, kind);
+    QFETCH(QString, title);
+    QFETCH(QMessageBox::Icon, icon);
+    QFETCH(QStringList, buttons);
+    QFETCH(QString, defaultButton);
+    QFETCH(QString, escapeButton);
+    // Texts are shown as they are, never read as markup.
+    const QString text = u"Unable to open file \"log/<b>leden</b>.oblak\"."_s;
+    auto box = makeBox(kind, text);
+
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+
+    QCOMPARE(box->windowTitle(), title);
+    QCOMPARE(box->icon(), icon);
+    QCOMPARE(box->text(), text);
+    QCOMPARE(box->textFormat(), Qt::PlainText);
+    const QList<QAbstractButton *> row = buttonsInRow(*box);
+    QCOMPARE(texts(row), buttons);
+    for (qsizetype i = 1; i < row.size(); ++i)
+        QVERIFY2(row.at(i - 1)->mapToGlobal(QPoint()).x() + row.at(i - 1)->width() <= row.at(i)->mapToGlobal(QPoint()).x(),
+                 "buttons overlap");
+    QVERIFY(box->defaultButton());
+    QCOMPARE(box->defaultButton()->text(), defaultButton);
+    QCOMPARE(box->escapeButton() ? box->escapeButton()->text() : QString(), escapeButton);
+}
+
+void DialogsTest::answers_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<bool>("result"); // the message box gives nothing back: true once it has returned
+
+    QTest::newRow("confirmation, Enter") << Kind::Confirmation << Answer::Enter << true;
+    QTest::newRow("confirmation, Yes") << Kind::Confirmation << Answer::ClickFirst << true;
+    QTest::newRow("confirmation, No") << Kind::Confirmation << Answer::ClickSecond << false;
+    QTest::newRow("confirmation, Esc") << Kind::Confirmation << Answer::Escape << false;
+    QTest::newRow("confirmation, closed") << Kind::Confirmation << Answer::Close << false;
+    QTest::newRow("message, Enter") << Kind::Message << Answer::Enter << true;
+    QTest::newRow("message, OK") << Kind::Message << Answer::ClickFirst << true;
+    QTest::newRow("message, Esc") << Kind::Message << Answer::Escape << true;
+    QTest::newRow("error report, Enter") << Kind::ErrorReport << Answer::Enter << true;
+    QTest::newRow("error report, OK") << Kind::ErrorReport << Answer::ClickFirst << true;
+    QTest::newRow("error report, Cancel") << Kind::ErrorReport << Answer::ClickSecond << false;
+    QTest::newRow("error report, Esc") << Kind::ErrorReport << Answer::Escape << false;
+    QTest::newRow("error report, closed") << Kind::ErrorReport << Answer::Close << false;
+}
+
+void DialogsTest::answers()
+{
+    QFETCH(Kind, kind);
+    QFETCH(Answer, answer);
+    QFETCH(bool, result);
+    MessageBoxDialogs dialogs;
+    const QString text = u"Opravdu smazat záznam?"_s;
+    ModalAnswerer answerer(answer);
+
+    bool returned = false;
+    switch (kind) {
+    case Kind::Confirmation:
+        returned = dialogs.confirm(nullptr, text);
+        break;
+    case Kind::Message:
+        dialogs.showMessage(nullptr, text);
+        returned = true;
+        break;
+    case Kind::ErrorReport:
+        returned = dialogs.showErrorReport(nullptr, text);
+        break;
+    }
+
+    QVERIFY(answerer.answered);
+    QCOMPARE(answerer.text, text);
+    QCOMPARE(returned, result);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+QTEST_MAIN(DialogsTest)
+#include "dialogs_test.moc"
