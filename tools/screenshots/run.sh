@@ -1,0 +1,9 @@
+#!/bin/sh
+# Renders the screenshots in docs/screenshots/ offscreen.
+# Usage: tools/screenshots/run.sh [build folder]   (default: build-screenshots)
+set -eu
+repo=$(cd "$(dirname "$0")/../.." && pwd)
+build=${1:-$repo/build-screenshots}
+cmake -S "$repo" -B "$build" -G Ninja -DOBLAKAN_TOOLS=ON >/dev/null
+cmake --build "$build" --target oblakan_screenshots
+QT_QPA_PLATFORM=offscreen "$build/tools/screenshots/oblakan_screenshots" "$repo/docs/screenshots"

@@ -1,0 +1,195 @@
+// Renders the program's windows and dialogs offscreen into PNG files, one per
+// screen or window, for the README and for checking the layout by eye.
+#include "default_font.h"
+#include "dialogs.h"
+#include "error_report.h"
+#include "stand_ins.h"
+#include "unit1.h"
+#include "unit2.h"
+#include "unit3.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// January's saved lines, as the program writes them.
+const QByteArray januaryLog = "1.1.     7:00         -5°C       0mm       jasno       ranní mráz\r\n"
+                              "2.1.     7:15         -2°C       3mm       sněžení       čerstvý sníh 5 cm\r\n"
+                              "3.1.     14:00         1°C       0mm       zataženo       \r\n";
+
+class Studio {
+public:
+    explicit Studio(QString outputFolder)
+        : m_outputFolder(std::move(outputFolder))
+    {
+    }
+
+    bool prepareLogFolder();
+    std::unique_ptr<TForm1> newMainWindow();
+    void save(QWidget *widget, const QString &name);
+    bool succeeded() const { return m_writeFailures == 0 && m_report.failures == 0; }
+
+private:
+    QString m_outputFolder;
+    QTemporaryDir m_workingFolder;
+    NoDialogs m_dialogs;
+    FailureCount m_report;
+    NoLauncher m_launcher;
+    StillClock m_clock;
+    int m_writeFailures = 0;
+};
+
+bool Studio::prepareLogFolder()
+{
+    if (!m_workingFolder.isValid() || !QDir(m_workingFolder.path()).mkdir(u"log"_s)
+        || !QDir::setCurrent(m_workingFolder.path()))
+        return false;
+    QFile january(u"log/leden.oblak"_s);
+    QFile february(u"log/unor.oblak"_s);
+    return january.open(QIODevice::WriteOnly) && january.write(januaryLog) == januaryLog.size()
+        && february.open(QIODevice::WriteOnly);
+}
+
+std::unique_ptr<TForm1> Studio::newMainWindow()
+{
+    auto form = std::make_unique<TForm1>(Form1Services{m_dialogs, m_report, m_launcher, m_clock,
+                                                       ClockFormat::fromLocale(QLocale()), [] {},
+                                                       u"https://www.facebook.com/oblakan"_s});
+    form->show();
+    return form;
+}
+
+void Studio::save(QWidget *widget, const QString &name)
+{
+    widget->show();
+    QCoreApplication::processEvents();
+    const QString path = m_outputFolder + u'/' + name + u".png"_s;
+    if (widget->grab().save(path)) {
+        std::printf("%s\n", qPrintable(path));
+    } else {
+        ++m_writeFailures;
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    }
+}
+
+void tick(TForm1 &form)
+{
+    QMetaObject::invokeMethod(form.findChild<QTimer *>(u"Timer1"_s), "timeout");
+}
+
+void click(TForm1 &form, const char *button)
+{
+    form.findChild<QPushButton *>(QString::fromLatin1(button))->click();
+}
+
+void type(TForm1 &form, const char *edit, const QString &text)
+{
+    form.findChild<QLineEdit *>(QString::fromLatin1(edit))->setText(text);
+}
+
+void hoverOverBadge(TForm1 &form)
+{
+    QWidget *badge = form.findChild<QLabel *>(u"Image1"_s);
+    const QPointF at = QRectF(badge->rect()).center();
+    QMouseEvent move(QEvent::MouseMove, at, badge->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(badge, &move);
+}
+
+void pictureMainWindow(Studio &studio)
+{
+    auto menu = studio.newMainWindow();
+    studio.save(menu.get(), u"menu-at-start"_s);
+    tick(*menu);
+    studio.save(menu.get(), u"menu"_s);
+    hoverOverBadge(*menu);
+    studio.save(menu.get(), u"licence-bubble"_s);
+
+    auto entry = studio.newMainWindow();
+    tick(*entry);
+    click(*entry, "Button4");
+    const QStringList observation{u"4"_s, u"7:30"_s, u"-8"_s, u"12"_s, u"vánice"_s, u"závěje, ledovka"_s};
+    const char *const edits[] = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6"};
+    for (int i = 0; i < observation.size(); ++i)
+        type(*entry, edits[i], observation[i]);
+    click(*entry, "Button3");
+    type(*entry, "Edit1", u"5"_s);
+    type(*entry, "Edit2", u"8:00"_s);
+    studio.save(entry.get(), u"entry"_s);
+
+    auto log = studio.newMainWindow();
+    tick(*log);
+    click(*log, "Button16");
+    click(*log, "Button17");
+    studio.save(log.get(), u"log"_s);
+    click(*log, "Button18");
+    studio.save(log.get(), u"no-records"_s);
+}
+
+void pictureSideWindows(Studio &studio)
+{
+    TForm2 help;
+    studio.save(&help, u"help"_s);
+    TForm3 calendar;
+    studio.save(&calendar, u"calendar"_s);
+}
+
+void pictureDialogs(Studio &studio)
+{
+    auto owner = studio.newMainWindow();
+    studio.save(makeConfirmationBox(owner.get(), u"Opravdu smazat záznam?"_s).get(), u"confirmation-delete"_s);
+    studio.save(makeConfirmationBox(owner.get(),
+                                    u"Opravdu zpět do menu? Stisknutím na Yes se aplikace restartuje ! "
+                                    "Před návratem zkontrolujte uložení vašich položek !!"_s)
+                    .get(),
+                u"confirmation-restart"_s);
+    studio.save(makeMessageBox(owner.get(), u"Nevyplněny všechny pole ! Aplikace bude ukončena !"_s).get(),
+                u"message"_s);
+    studio.save(makeErrorReportBox(owner.get(), ErrorReport::reportText(u"Unable to open file \"log/leden.oblak\""_s))
+                    .get(),
+                u"error-report"_s);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    // The same default font as the program itself.
+    QApplication::setFont(defaultDialogFont());
+    // Pictured as a Czech observer sees it: the clock and the calendar follow
+    // the regional settings.
+    QLocale::setDefault(QLocale(u"cs_CZ"_s));
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+        return 2;
+    }
+    const QString outputFolder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    if (!QDir().mkpath(outputFolder)) {
+        std::fprintf(stderr, "cannot create %s\n", argv[1]);
+        return 1;
+    }
+
+    Studio studio(outputFolder);
+    if (!studio.prepareLogFolder()) {
+        std::fprintf(stderr, "cannot prepare a working folder with log/\n");
+        return 1;
+    }
+    pictureMainWindow(studio);
+    pictureSideWindows(studio);
+    pictureDialogs(studio);
+    return studio.succeeded() ? 0 : 1;
+}
