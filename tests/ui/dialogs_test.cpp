@@ -166,9 +166,11 @@ void DialogsTest::boxes()
     QCOMPARE(box->textFormat(), Qt::PlainText);
     const QList<QAbstractButton *> row = buttonsInRow(*box);
     QCOMPARE(texts(row), buttons);
-    for (qsizetype i = 1; i < row.size(); ++i)
-        QVERIFY2(row.at(i - 1)->mapToGlobal(QPoint()).x() + row.at(i - 1)->width() <= row.at(i)->mapToGlobal(QPoint()).x(),
+    for (qsizetype i = 1; i < row.size(); ++i) {
+        const QAbstractButton *left = row.at(i - 1);
+        QVERIFY2(left->mapToGlobal(QPoint(left->width(), 0)).x() <= row.at(i)->mapToGlobal(QPoint()).x(),
                  "buttons overlap");
+    }
     QVERIFY(box->defaultButton());
     QCOMPARE(box->defaultButton()->text(), defaultButton);
     QCOMPARE(box->escapeButton() ? box->escapeButton()->text() : QString(), escapeButton);

@@ -176,10 +176,12 @@ void EntryTest::pastedLineBreaksBecomeSpaces_data()
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QByteArray>("line");
 
-    QTest::newRow("LF in the weather") << 5 << u"a\nb"_s << QByteArray("1.1.     8:00         °C       mm       a b       ");
+    QTest::newRow("LF in the weather") << 5 << u"a\nb"_s
+                                       << QByteArray("1.1.     8:00         °C       mm       a b       ");
     QTest::newRow("CR LF in the notes") << 6 << u"x\r\ny"_s
                                         << QByteArray("1.1.     8:00         °C       mm              x  y");
-    QTest::newRow("CR in the time") << 2 << u"8\r00"_s << QByteArray("1.1.     8 00         °C       mm              ");
+    QTest::newRow("CR in the time") << 2 << u"8\r00"_s
+                                    << QByteArray("1.1.     8 00         °C       mm              ");
     QTest::newRow("LF in the day") << 1 << u"1\n"_s << QByteArray("1 .1.     8:00         °C       mm              ");
 }
 
@@ -340,7 +342,8 @@ void EntryTest::saveWritesTheThreeFiles()
     QCOMPARE(monthFiles(1), (QList<QByteArray>{saved, saved, saved}));
     QVERIFY(!reminderShown());
     // No leftovers of the save beside the three files.
-    QCOMPARE(QDir(u"log"_s).entryList(QDir::Files | QDir::Hidden | QDir::System), (QStringList{u"leden.csv"_s, u"leden.oblak"_s, u"leden.txt"_s}));
+    QCOMPARE(QDir(u"log"_s).entryList(QDir::Files | QDir::Hidden | QDir::System),
+             (QStringList{u"leden.csv"_s, u"leden.oblak"_s, u"leden.txt"_s}));
     QCOMPARE(m_fixture->report.messages, QStringList());
 }
 

@@ -108,8 +108,8 @@ void LogScreenTest::openingShowsTheSmallMonthButtonsAndAWideEmptyList()
 
     QStringList entryWithoutList = uitest::entryScreen();
     entryWithoutList.removeOne(u"ListBox1"_s);
-    QCOMPARE(uitest::visibilityMismatches(form(),
-                                          uitest::logScreenButtons() + uitest::bottomStrip() + QStringList{u"ListBox1"_s},
+    const QStringList shown = uitest::logScreenButtons() + uitest::bottomStrip() + QStringList{u"ListBox1"_s};
+    QCOMPARE(uitest::visibilityMismatches(form(), shown,
                                           uitest::menuScreen() + entryWithoutList
                                               + QStringList{u"Label12"_s, u"Label20"_s}),
              QStringList());

@@ -13,7 +13,7 @@ class QWidget;
 
 namespace uitest {
 
-// A control of the main window by its design name; the help and calendar
+// A control of the main window by its object name; the help and calendar
 // windows are children too, so only the window's own controls are searched.
 template <typename Widget = QWidget>
 Widget *control(const TForm1 &form, const QString &name)
