@@ -1,0 +1,91 @@
+#include "file_bytes.h"
+#include "month_log.h"
+#include "month_versions.h"
+#include "saver_process.h"
+#include "scratch_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+constexpr int savesPerWriter = 40;
+
+struct SaveReport {
+    int saved = -1;
+    int locked = -1;
+    int other = -1;
+    std::string otherMessages;
+};
+
+SaveReport parseSaveReport(const std::string &text)
+{
+    SaveReport report;
+    std::istringstream in(text);
+    std::string savedWord, lockedWord, otherWord;
+    in >> savedWord >> report.saved >> lockedWord >> report.locked >> otherWord >> report.other;
+    std::getline(in >> std::ws, report.otherMessages, '\0');
+    return report;
+}
+
+struct LoadReport {
+    int whole = -1;
+    int locked = -1;
+    int torn = -1;
+    int tornCopies = -1;
+    int other = -1;
+    std::string otherMessages;
+};
+
+LoadReport parseLoadReport(const std::string &text)
+{
+    LoadReport report;
+    std::istringstream in(text);
+    std::string word;
+    in >> word >> report.whole >> word >> report.locked >> word >> report.torn >> word >> report.tornCopies
+        >> word >> report.other;
+    std::getline(in >> std::ws, report.otherMessages, '\0');
+    return report;
+}
+
+} // namespace
+
+TEST(ConcurrentSaves, NoLoadOrFileIsEverTorn)
+{
+    ScratchFolder folder;
+    logbook::saveMonth(1, monthVersion('A'));
+    const std::string count = std::to_string(savesPerWriter);
+    SaverProcess reader({"loads"});
+    SaverProcess first({"saves", "A", count});
+    SaverProcess second({"saves", "B", count});
+    for (SaverProcess *process : {&reader, &first, &second})
+        process->send('g');
+
+    const SaveReport firstReport = parseSaveReport(first.finish());
+    const SaveReport secondReport = parseSaveReport(second.finish());
+    reader.closeInput();
+    const LoadReport loads = parseLoadReport(reader.finish());
+    EXPECT_TRUE(first.exitedCleanly());
+    EXPECT_TRUE(second.exitedCleanly());
+    EXPECT_TRUE(reader.exitedCleanly());
+
+    std::cout << "writer A: " << firstReport.saved << " saved, " << firstReport.locked << " locked out\n"
+              << "writer B: " << secondReport.saved << " saved, " << secondReport.locked << " locked out\n"
+              << "reader: " << loads.whole << " whole loads, " << loads.locked << " locked out\n";
+    for (const SaveReport &report : {firstReport, secondReport}) {
+        EXPECT_EQ(report.saved, savesPerWriter);
+        // Meeting the other's lock is the only way a save may fail here.
+        EXPECT_EQ(report.other, 0) << report.otherMessages;
+    }
+    EXPECT_EQ(loads.torn, 0);
+    EXPECT_EQ(loads.tornCopies, 0);
+    EXPECT_EQ(loads.other, 0) << loads.otherMessages;
+    EXPECT_GT(loads.whole, 0);
+
+    EXPECT_EQ(folderEntries("log"), (std::vector<std::string>{"leden.csv", "leden.oblak", "leden.txt"}));
+    for (const std::string &path : monthFiles(1))
+        EXPECT_NE(versionOf(readFile(path)), '?') << path;
+}

@@ -1,0 +1,61 @@
+#include "file_bytes.h"
+#include "month_log.h"
+#include "month_versions.h"
+#include "saver_process.h"
+#include "scratch_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The shim is not built with sanitizers; the sanitized saver accepts it
+// before its own runtime only when told not to check the order.
+std::vector<std::string> fullDiskEnvironment(const std::string &setting)
+{
+    const char *asan = std::getenv("ASAN_OPTIONS");
+    std::string asanOptions = asan ? std::string(asan) + ":" : std::string();
+    asanOptions += "verify_asan_link_order=0";
+    std::vector<std::string> environment{"LD_PRELOAD=" FULL_DISK_SHIM_PATH, "ASAN_OPTIONS=" + asanOptions};
+    if (!setting.empty())
+        environment.push_back(setting);
+    return environment;
+}
+
+} // namespace
+
+TEST(FullDisk, ASaveThatRunsOutOfSpaceFailsAndLeavesTheFilesAsTheyWere)
+{
+    struct Case {
+        const char *name;
+        std::string setting;
+        std::string result;
+        std::string versions; // primary, csv, txt afterwards
+    };
+    const Case cases[] = {
+        {"the shim alone changes nothing", "", "saved", "BBB"},
+        {"no room at all", "OBLAKAN_DISK_FULL_AT=0", "Stream write error", "AAA"},
+        {"full after 4 KiB", "OBLAKAN_DISK_FULL_AT=4096", "Stream write error", "AAA"},
+        {"full a byte short of the file", "OBLAKAN_DISK_FULL_AT=" + std::to_string(versionBytes('B').size() - 1),
+         "Stream write error", "AAA"},
+        {"flush of the primary fails", "OBLAKAN_FAILING_FSYNC=1", "Stream write error", "AAA"},
+        {"flush of the csv copy fails", "OBLAKAN_FAILING_FSYNC=2", "Stream write error", "BAA"},
+        {"flush of the txt copy fails", "OBLAKAN_FAILING_FSYNC=3", "Stream write error", "BBA"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchFolder folder;
+        logbook::saveMonth(1, monthVersion('A'));
+        SaverProcess saver({"save", "B"}, fullDiskEnvironment(c.setting));
+        EXPECT_EQ(saver.finish(), c.result);
+        EXPECT_TRUE(saver.exitedCleanly());
+        std::string versions;
+        for (const std::string &path : monthFiles(1))
+            versions += versionOf(readFile(path));
+        EXPECT_EQ(versions, c.versions);
+        EXPECT_EQ(folderEntries("log"), (std::vector<std::string>{"leden.csv", "leden.oblak", "leden.txt"}));
+    }
+}

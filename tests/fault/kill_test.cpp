@@ -1,0 +1,99 @@
+#include "file_bytes.h"
+#include "month_log.h"
+#include "month_versions.h"
+#include "saver_process.h"
+#include "scratch_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int killCount = 210;
+constexpr unsigned randomSeed = 20120115;
+
+const std::vector<std::string> monthFileNames{"leden.csv", "leden.oblak", "leden.txt"};
+
+// The saver links its finished temporary under this name only for the moment
+// between linking it and renaming it over the month file.
+bool isLeftoverName(const std::string &name)
+{
+    for (const std::string &file : monthFileNames) {
+        if (name == "." + file + ".saving")
+            return true;
+    }
+    return false;
+}
+
+bool isMonthFileName(const std::string &name)
+{
+    return std::find(monthFileNames.begin(), monthFileNames.end(), name) != monthFileNames.end();
+}
+
+void expectCompleteSaveLeavesOnlyTheMonthFiles()
+{
+    SaverProcess saver({"save", "B"});
+    EXPECT_EQ(saver.finish(), "saved");
+    EXPECT_EQ(folderEntries("log"), monthFileNames);
+    for (const std::string &name : monthFileNames)
+        EXPECT_EQ(versionOf(readFile("log/" + name)), 'B') << name;
+}
+
+} // namespace
+
+TEST(KilledSave, EveryFileIsAlwaysOneWholeVersion)
+{
+    ScratchFolder folder;
+    logbook::saveMonth(1, monthVersion('A'));
+    std::cout << "random seed " << randomSeed << '\n';
+    RecordProperty("random_seed", static_cast<int>(randomSeed));
+    std::mt19937 random(randomSeed);
+    // About one save's time of reads, so the kills spread over a whole save.
+    std::uniform_int_distribution<int> readsBeforeKill(0, 150);
+
+    int killedBetweenFiles = 0;
+    int killedWithLeftover = 0;
+    for (int kill = 0; kill < killCount; ++kill) {
+        SCOPED_TRACE("kill " + std::to_string(kill));
+        SaverProcess saver({"loop"});
+        // After its first save the saver is busy saving, not starting up.
+        ASSERT_TRUE(saver.awaitByte()) << "the saver ended by itself";
+        // Reading the primary meanwhile checks it and puts the kill at a random moment.
+        for (int i = readsBeforeKill(random); i > 0; --i)
+            ASSERT_NE(versionOf(readFile("log/leden.oblak")), '?') << "torn while saving";
+        ASSERT_TRUE(saver.kill()) << "the saver ended by itself";
+
+        std::set<char> versions;
+        std::vector<std::string> leftovers;
+        for (const std::string &name : folderEntries("log")) {
+            const char version = versionOf(readFile("log/" + name));
+            if (isMonthFileName(name)) {
+                EXPECT_NE(version, '?') << name << " is torn";
+                versions.insert(version);
+            } else if (isLeftoverName(name)) {
+                EXPECT_NE(version, '?') << "the leftover " << name << " is not a whole version";
+                leftovers.push_back(name);
+            } else {
+                ADD_FAILURE() << "unexpected file log/" << name;
+            }
+        }
+        for (const std::string &name : monthFileNames)
+            EXPECT_TRUE(std::filesystem::exists("log/" + name)) << name << " is gone";
+        if (versions.size() > 1)
+            ++killedBetweenFiles;
+        if (!leftovers.empty()) {
+            ++killedWithLeftover;
+            expectCompleteSaveLeavesOnlyTheMonthFiles();
+        }
+        if (HasFailure())
+            return;
+    }
+    expectCompleteSaveLeavesOnlyTheMonthFiles();
+    std::cout << killCount << " kills: " << killedBetweenFiles << " left the three files at different versions, "
+              << killedWithLeftover << " left a linked temporary\n";
+}

@@ -1,0 +1,155 @@
+// Saves and loads January in the current working folder for the fault tests,
+// in a process of its own so that it can be killed, run beside others, or run
+// with a shim that makes the disk look full.
+//
+//   month_saver loop            save A, B, A, B ... writing "." after each save
+//   month_saver save <A|B>      save once, print "saved" or the failure
+//   month_saver saves <A|B> <n> after one byte on input, save until n saves succeeded (trying
+//                               at most 1,000 times as often), print counts
+//   month_saver loads           after one byte on input, load until input ends (and read
+//                               the copies, which are never loaded), print counts
+
+#include "logbook_error.h"
+#include "month_log.h"
+#include "month_versions.h"
+
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <poll.h>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// The loop only ends by a kill; this keeps it finite should the test die first.
+constexpr int maxLoopSaves = 100000;
+constexpr int maxLoads = 1000000;
+
+bool isLockedOut(const std::string &message)
+{
+    for (const char *path : {"log/leden.oblak", "log/leden.csv", "log/leden.txt"}) {
+        if (message == logbook::unableToCreate(path))
+            return true;
+    }
+    return false;
+}
+
+void awaitGo()
+{
+    char go = 0;
+    [[maybe_unused]] const ssize_t got = ::read(STDIN_FILENO, &go, 1);
+}
+
+bool isWholeCopy(const char *path)
+{
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return in && versionOf(bytes) != '?';
+}
+
+bool inputEnded()
+{
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    return ::poll(&input, 1, 0) > 0;
+}
+
+int saveAlternately()
+{
+    for (int i = 0; i < maxLoopSaves; ++i) {
+        logbook::saveMonth(1, monthVersion(i % 2 ? 'B' : 'A'));
+        if (::write(STDOUT_FILENO, ".", 1) != 1)
+            return 1;
+    }
+    return 0;
+}
+
+int saveOnce(char version)
+{
+    try {
+        logbook::saveMonth(1, monthVersion(version));
+        std::cout << "saved";
+    } catch (const logbook::LogbookError &error) {
+        std::cout << error.what();
+    }
+    return 0;
+}
+
+int saveRepeatedly(char version, int count)
+{
+    awaitGo();
+    int saved = 0;
+    int locked = 0;
+    std::vector<std::string> others;
+    for (int attempt = 0; saved < count && attempt < 1000 * count; ++attempt) {
+        try {
+            logbook::saveMonth(1, monthVersion(version));
+            ++saved;
+        } catch (const logbook::LogbookError &error) {
+            if (isLockedOut(error.what()))
+                ++locked;
+            else
+                others.emplace_back(error.what());
+        }
+    }
+    std::cout << "saved " << saved << " locked " << locked << " other " << others.size() << '\n';
+    for (const std::string &message : others)
+        std::cout << message << '\n';
+    return 0;
+}
+
+int loadUntilInputEnds()
+{
+    awaitGo();
+    int whole = 0;
+    int locked = 0;
+    int torn = 0;
+    int tornCopies = 0;
+    std::vector<std::string> others;
+    for (int i = 0; i < maxLoads && !inputEnded(); ++i) {
+        for (const char *copy : {"log/leden.csv", "log/leden.txt"}) {
+            if (!isWholeCopy(copy))
+                ++tornCopies;
+        }
+        try {
+            const logbook::LineList lines = logbook::loadMonth(1);
+            if (lines == monthVersion('A') || lines == monthVersion('B'))
+                ++whole;
+            else
+                ++torn;
+        } catch (const logbook::LogbookError &error) {
+            if (std::string(error.what()) == logbook::unableToOpen("log/leden.oblak"))
+                ++locked;
+            else
+                others.emplace_back(error.what());
+        }
+    }
+    std::cout << "whole " << whole << " locked " << locked << " torn " << torn << " torn-copies "
+              << tornCopies << " other " << others.size() << '\n';
+    for (const std::string &message : others)
+        std::cout << message << '\n';
+    return 0;
+}
+
+bool isVersion(const std::string &argument)
+{
+    return argument == "A" || argument == "B";
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 1 && args[0] == "loop")
+        return saveAlternately();
+    if (args.size() == 2 && args[0] == "save" && isVersion(args[1]))
+        return saveOnce(args[1][0]);
+    if (args.size() == 3 && args[0] == "saves" && isVersion(args[1]))
+        return saveRepeatedly(args[1][0], std::stoi(args[2]));
+    if (args.size() == 1 && args[0] == "loads")
+        return loadUntilInputEnds();
+    std::cerr << "usage: month_saver loop | save A|B | saves A|B <count> | loads\n";
+    return 2;
+}

@@ -1,0 +1,140 @@
+#include "saver_process.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <stdexcept>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
+
+namespace {
+
+std::vector<std::string> mergedEnvironment(const std::vector<std::string> &extra)
+{
+    std::vector<std::string> merged;
+    for (char **entry = environ; *entry; ++entry) {
+        const std::string current = *entry;
+        const std::string name = current.substr(0, current.find('='));
+        bool replaced = false;
+        for (const std::string &wanted : extra)
+            replaced = replaced || wanted.compare(0, name.size() + 1, name + "=") == 0;
+        if (!replaced)
+            merged.push_back(current);
+    }
+    merged.insert(merged.end(), extra.begin(), extra.end());
+    return merged;
+}
+
+std::vector<char *> pointersTo(std::vector<std::string> &strings)
+{
+    std::vector<char *> pointers;
+    for (std::string &s : strings)
+        pointers.push_back(s.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+} // namespace
+
+SaverProcess::SaverProcess(const std::vector<std::string> &arguments,
+                           const std::vector<std::string> &environment)
+{
+    std::vector<std::string> argv{MONTH_SAVER_PATH};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    std::vector<std::string> envp = mergedEnvironment(environment);
+    std::vector<char *> argvPointers = pointersTo(argv);
+    std::vector<char *> envpPointers = pointersTo(envp);
+
+    int input[2];
+    int output[2];
+    if (::pipe(input) != 0 || ::pipe(output) != 0)
+        throw std::runtime_error("pipe failed");
+    m_pid = ::fork();
+    if (m_pid < 0)
+        throw std::runtime_error("fork failed");
+    if (m_pid == 0) {
+        ::dup2(input[0], STDIN_FILENO);
+        ::dup2(output[1], STDOUT_FILENO);
+        ::close(input[0]);
+        ::close(input[1]);
+        ::close(output[0]);
+        ::close(output[1]);
+        ::execve(argvPointers[0], argvPointers.data(), envpPointers.data());
+        ::_exit(127);
+    }
+    ::close(input[0]);
+    ::close(output[1]);
+    m_input = input[1];
+    m_output = output[0];
+}
+
+SaverProcess::~SaverProcess()
+{
+    kill();
+    closeInput();
+    if (m_output >= 0)
+        ::close(m_output);
+}
+
+void SaverProcess::send(char byte)
+{
+    while (::write(m_input, &byte, 1) < 0 && errno == EINTR) {
+    }
+}
+
+void SaverProcess::closeInput()
+{
+    if (m_input >= 0)
+        ::close(m_input);
+    m_input = -1;
+}
+
+bool SaverProcess::awaitByte()
+{
+    char byte = 0;
+    ssize_t got = 0;
+    while ((got = ::read(m_output, &byte, 1)) < 0 && errno == EINTR) {
+    }
+    return got == 1;
+}
+
+std::string SaverProcess::finish()
+{
+    std::string text;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t got = ::read(m_output, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        text.append(buffer, static_cast<std::size_t>(got));
+    }
+    reap();
+    return text;
+}
+
+bool SaverProcess::exitedCleanly() const
+{
+    return m_pid < 0 && WIFEXITED(m_status) && WEXITSTATUS(m_status) == 0;
+}
+
+bool SaverProcess::kill()
+{
+    if (m_pid <= 0)
+        return false;
+    ::kill(m_pid, SIGKILL);
+    reap();
+    return WIFSIGNALED(m_status) && WTERMSIG(m_status) == SIGKILL;
+}
+
+void SaverProcess::reap()
+{
+    if (m_pid <= 0)
+        return;
+    while (::waitpid(m_pid, &m_status, 0) < 0 && errno == EINTR) {
+    }
+    m_pid = -1;
+}
