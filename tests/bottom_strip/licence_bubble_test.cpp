@@ -27,6 +27,7 @@ private:
     static bool bubbleShown(const FormFixture &fixture);
     static void hover(const FormFixture &fixture, QPoint at);
     static QPoint centreOf(const FormFixture &fixture, const char *control);
+    static QString controlAt(const FormFixture &fixture, QPoint at);
 };
 
 void LicenceBubbleTest::showWindow(const FormFixture &fixture)
@@ -55,39 +56,59 @@ QPoint LicenceBubbleTest::centreOf(const FormFixture &fixture, const char *contr
     return widget->geometry().center();
 }
 
+// The name of the main window's control at `at` (the list, not its viewport),
+// or an empty string over bare surface.
+QString LicenceBubbleTest::controlAt(const FormFixture &fixture, QPoint at)
+{
+    QWidget *widget = fixture.form->childAt(at);
+    while (widget && widget->parentWidget() != fixture.form.get())
+        widget = widget->parentWidget();
+    return widget ? widget->objectName() : QString();
+}
+
 void LicenceBubbleTest::movementDecidesWhetherTheBubbleStays_data()
 {
+    QTest::addColumn<QString>("screenButton"); // empty for the menu screen
     QTest::addColumn<QPoint>("at");
     QTest::addColumn<QString>("under"); // the control at that point, empty for bare surface
     QTest::addColumn<bool>("staysShown");
 
-    QTest::newRow("bare surface right of the month buttons") << QPoint(440, 200) << QString() << false;
-    QTest::newRow("bare surface above the line") << QPoint(300, 370) << QString() << false;
-    QTest::newRow("strip between badge and bubble, left") << QPoint(100, 420) << QString() << false;
-    QTest::newRow("strip between badge and bubble, right") << QPoint(101, 430) << QString() << false;
-    QTest::newRow("welcome text") << QPoint(100, 20) << u"Label13"_s << true;
-    QTest::newRow("bubble picture") << QPoint(110, 470) << u"Image2"_s << true;
-    QTest::newRow("bubble picture at the window's edge") << QPoint(484, 440) << u"Image2"_s << true;
-    QTest::newRow("licence notice") << QPoint(200, 430) << u"Label15"_s << true;
-    QTest::newRow("Zobrazit logy") << QPoint(40, 360) << u"Button16"_s << true;
-    QTest::newRow("Zpět do menu") << QPoint(50, 460) << u"Button29"_s << true;
-    QTest::newRow("badge again") << QPoint(50, 420) << u"Image1"_s << true;
+    const QString menu;
+    QTest::newRow("bare surface right of the month buttons") << menu << QPoint(440, 200) << QString() << false;
+    QTest::newRow("bare surface above the line") << menu << QPoint(300, 370) << QString() << false;
+    QTest::newRow("strip between badge and bubble, left") << menu << QPoint(100, 420) << QString() << false;
+    QTest::newRow("strip between badge and bubble, right") << menu << QPoint(101, 430) << QString() << false;
+    QTest::newRow("welcome text") << menu << QPoint(100, 20) << u"Label13"_s << true;
+    QTest::newRow("bubble picture") << menu << QPoint(110, 470) << u"Image2"_s << true;
+    QTest::newRow("bubble picture at the window's edge") << menu << QPoint(484, 440) << u"Image2"_s << true;
+    QTest::newRow("licence notice") << menu << QPoint(200, 430) << u"Label15"_s << true;
+    QTest::newRow("Zobrazit logy") << menu << QPoint(40, 360) << u"Button16"_s << true;
+    QTest::newRow("Zpět do menu") << menu << QPoint(50, 460) << u"Button29"_s << true;
+    QTest::newRow("badge again") << menu << QPoint(50, 420) << u"Image1"_s << true;
+    // Edit fields and the list follow the pointer themselves.
+    QTest::newRow("edit field") << u"Button4"_s << QPoint(40, 50) << u"Edit1"_s << true;
+    QTest::newRow("record list") << u"Button4"_s << QPoint(300, 200) << u"ListBox1"_s << true;
+    QTest::newRow("heading") << u"Button4"_s << QPoint(30, 25) << u"Label1"_s << true;
+    QTest::newRow("bare surface of the entry screen") << u"Button4"_s << QPoint(110, 125) << QString() << false;
 }
 
 void LicenceBubbleTest::movementDecidesWhetherTheBubbleStays()
 {
+    QFETCH(QString, screenButton);
     QFETCH(QPoint, at);
     QFETCH(QString, under);
     QFETCH(bool, staysShown);
     FormFixture fixture;
+    fixture.writeLog(u"leden.oblak"_s, "1.1.     7:00\r\n");
     showWindow(fixture);
+    if (!screenButton.isEmpty())
+        QTest::mouseClick(fixture.form->findChild<QPushButton *>(screenButton), Qt::LeftButton);
     QVERIFY(!bubbleShown(fixture));
 
     hover(fixture, centreOf(fixture, "Image1"));
     QVERIFY(bubbleShown(fixture));
 
-    const QWidget *control = fixture.form->childAt(at);
-    QCOMPARE(control ? control->objectName() : QString(), under);
+    QCOMPARE(controlAt(fixture, at), under);
     hover(fixture, at);
     QCOMPARE(bubbleShown(fixture), staysShown);
     QVERIFY(fixture.report.messages.isEmpty());
@@ -111,7 +132,7 @@ void LicenceBubbleTest::bubbleComesAndGoesOnEveryScreen()
     showWindow(fixture);
     if (!screenButton.isEmpty())
         QTest::mouseClick(fixture.form->findChild<QPushButton *>(screenButton), Qt::LeftButton);
-    QVERIFY(!fixture.form->childAt(bare));
+    QCOMPARE(controlAt(fixture, bare), QString());
 
     for (int round = 0; round < 2; ++round) {
         hover(fixture, centreOf(fixture, "Image1") + QPoint(round, 0));
