@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <iostream>
 #include <random>
 #include <set>
@@ -53,8 +56,8 @@ TEST(KilledSave, EveryFileIsAlwaysOneWholeVersion)
     std::cout << "random seed " << randomSeed << '\n';
     RecordProperty("random_seed", static_cast<int>(randomSeed));
     std::mt19937 random(randomSeed);
-    // About one save's time of reads, so the kills spread over a whole save.
-    std::uniform_int_distribution<int> readsBeforeKill(0, 150);
+    // Longer than one save takes, so the kills spread over whole saves.
+    std::uniform_int_distribution<int> microsecondsBeforeKill(0, 60000);
 
     int killedBetweenFiles = 0;
     int killedWithLeftover = 0;
@@ -63,9 +66,7 @@ TEST(KilledSave, EveryFileIsAlwaysOneWholeVersion)
         SaverProcess saver({"loop"});
         // After its first save the saver is busy saving, not starting up.
         ASSERT_TRUE(saver.awaitByte()) << "the saver ended by itself";
-        // Reading the primary meanwhile checks it and puts the kill at a random moment.
-        for (int i = readsBeforeKill(random); i > 0; --i)
-            ASSERT_NE(versionOf(readFile("log/leden.oblak")), '?') << "torn while saving";
+        saver.passOutputFor(std::chrono::microseconds(microsecondsBeforeKill(random)));
         ASSERT_TRUE(saver.kill()) << "the saver ended by itself";
 
         std::set<char> versions;

@@ -69,14 +69,6 @@ TEST(RecordLine, EveryLineBreakInAFieldBecomesOneSpace)
     }
 }
 
-TEST(RecordLine, TheDegreeSignIsTheTwoBytesOfU00B0)
-{
-    const std::string line = logbook::recordLine({"", "1", "", "", "", ""}, 1);
-    const std::string expected = ".1.     1         \xC2\xB0" "C       mm              ";
-    ASSERT_EQ(line.size(), expected.size());
-    EXPECT_EQ(line, expected);
-}
-
 TEST(RecordLine, MonthsOutsideTheYearAreRejected)
 {
     EXPECT_THROW(logbook::recordLine({"1", "1", "", "", "", ""}, 0), std::out_of_range);

@@ -13,27 +13,30 @@ struct Version {
 
 Version makeVersion(char name, int lineCount)
 {
-    Version version;
     const std::string weather = std::string("verze ") + name + ", oblačno";
+    const std::string start = logbook::recordLine({"15", "8:00", "-3,5", "1,2", weather, "řádek "}, 1);
+    Version version;
+    version.bytes.reserve(static_cast<std::size_t>(lineCount) * (start.size() + 8));
     for (int i = 0; i < lineCount; ++i) {
-        const std::string day = std::to_string(i % 31 + 1);
-        const std::string time = std::to_string(i % 24) + ":00";
-        const std::string notes = "řádek " + std::to_string(i);
-        const std::string line = logbook::recordLine({day, time, "-3,5", "1,2", weather, notes}, 1);
-        version.lines.append(line);
-        version.bytes += line + "\r\n";
+        version.bytes += start;
+        version.bytes += std::to_string(i);
+        version.bytes += "\r\n";
     }
+    version.lines = logbook::LineList::fromFileBytes(version.bytes);
     return version;
 }
 
+// Each built on first use, so a helper that saves only one builds only one.
 const Version &version(char name)
 {
-    static const Version a = makeVersion('A', 2000);
-    static const Version b = makeVersion('B', 3000);
-    if (name == 'A')
+    if (name == 'A') {
+        static const Version a = makeVersion('A', 2000);
         return a;
-    if (name == 'B')
+    }
+    if (name == 'B') {
+        static const Version b = makeVersion('B', 3000);
         return b;
+    }
     throw std::invalid_argument("no month version " + std::string(1, name));
 }
 

@@ -2,7 +2,8 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
 #include <stdexcept>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -49,7 +50,8 @@ SaverProcess::SaverProcess(const std::vector<std::string> &arguments,
 
     int input[2];
     int output[2];
-    if (::pipe(input) != 0 || ::pipe(output) != 0)
+    // Close-on-exec, so that a helper started later holds no end of this one's pipes.
+    if (::pipe2(input, O_CLOEXEC) != 0 || ::pipe2(output, O_CLOEXEC) != 0)
         throw std::runtime_error("pipe failed");
     m_pid = ::fork();
     if (m_pid < 0)
@@ -98,6 +100,23 @@ bool SaverProcess::awaitByte()
     while ((got = ::read(m_output, &byte, 1)) < 0 && errno == EINTR) {
     }
     return got == 1;
+}
+
+void SaverProcess::passOutputFor(std::chrono::microseconds time)
+{
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + time;
+    for (Clock::time_point now = Clock::now(); now < deadline; now = Clock::now()) {
+        const auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(deadline - now);
+        const timespec timeout{static_cast<time_t>(left.count() / 1000000000),
+                               static_cast<long>(left.count() % 1000000000)};
+        pollfd output{m_output, POLLIN, 0};
+        if (::ppoll(&output, 1, &timeout, nullptr) <= 0)
+            continue;
+        char buffer[256];
+        if (::read(m_output, buffer, sizeof buffer) == 0)
+            return;
+    }
 }
 
 std::string SaverProcess::finish()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ public:
 
     // Waits for one byte of output; false when the helper ended instead.
     bool awaitByte();
+    // Takes in the output for `time`, or until the helper ended if sooner.
+    void passOutputFor(std::chrono::microseconds time);
     // Reads the rest of the output and waits for the helper to end.
     std::string finish();
     bool exitedCleanly() const;
