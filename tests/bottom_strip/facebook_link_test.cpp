@@ -13,7 +13,10 @@
 #include <QTest>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -37,25 +40,47 @@ private:
 
 // A folder, with a space in its name, holding an xdg-open that appends one
 // line per start to a record: the number of arguments, then each in brackets.
+// A browser that stays open waits until something is written to a pipe, then
+// records "ended".
 class FakeBrowser {
 public:
-    FakeBrowser()
+    enum Kind { Quick, StaysOpen };
+
+    explicit FakeBrowser(Kind kind = Quick)
         : m_folder(QDir::tempPath() + u"/oblakan link XXXXXX"_s)
     {
         QDir(m_folder.path()).mkdir(u"bin dir"_s);
+        const QByteArray record = "'" + QFile::encodeName(recordPath()) + "'";
+        QByteArray text = "#!/bin/sh\n"
+                          "line=\"$#\"\n"
+                          "for argument in \"$@\"; do line=\"$line [$argument]\"; done\n"
+                          "printf '%s\\n' \"$line\" >> "
+            + record + "\n";
+        if (kind == StaysOpen) {
+            if (::mkfifo(QFile::encodeName(closePipePath()).constData(), 0600) != 0)
+                qFatal("cannot make the fake browser's pipe");
+            text += "read ignored < '" + QFile::encodeName(closePipePath()) + "'\n"
+                    "printf 'ended\\n' >> " + record + "\n";
+        }
         QFile script(binFolder() + u"/xdg-open"_s);
-        const QByteArray text = "#!/bin/sh\n"
-                                "line=\"$#\"\n"
-                                "for argument in \"$@\"; do line=\"$line [$argument]\"; done\n"
-                                "printf '%s\\n' \"$line\" >> '"
-            + QFile::encodeName(recordPath()) + "'\n";
         if (!script.open(QIODevice::WriteOnly) || script.write(text) != text.size())
             qFatal("cannot write the fake xdg-open");
         script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
 
+    // A browser still open when a test failed is let go rather than left waiting.
+    ~FakeBrowser()
+    {
+        const int pipe = ::open(QFile::encodeName(closePipePath()).constData(), O_WRONLY | O_NONBLOCK);
+        if (pipe >= 0)
+            ::close(pipe);
+    }
+    FakeBrowser(const FakeBrowser &) = delete;
+    FakeBrowser &operator=(const FakeBrowser &) = delete;
+
     QString binFolder() const { return m_folder.filePath(u"bin dir"_s); }
     QString recordPath() const { return m_folder.filePath(u"starts.txt"_s); }
+    QString closePipePath() const { return m_folder.filePath(u"close"_s); }
     QString emptyFolder() const
     {
         QDir(m_folder.path()).mkdir(u"empty"_s);
@@ -108,6 +133,7 @@ private slots:
     void clickOpensThePageOnce_data();
     void clickOpensThePageOnce();
     void twoClicksStartTwoBrowsers();
+    void clickDoesNotWaitForTheBrowser();
     void noBrowserIsReported_data();
     void noBrowserIsReported();
     void addressGoesIntoTheTemplate_data();
@@ -145,6 +171,27 @@ void FacebookLinkTest::twoClicksStartTwoBrowsers()
     window.clickLike();
     const QString line = u"1 ["_s + address + u"]\n"_s;
     QTRY_COMPARE(browser.recorded(), line + line);
+    QVERIFY(window.dialogs.shown.isEmpty());
+    QVERIFY(noChildLeft());
+}
+
+void FacebookLinkTest::clickDoesNotWaitForTheBrowser()
+{
+    FakeBrowser browser(FakeBrowser::StaysOpen);
+    const PathOverride path(browser.binFolder());
+    const QString address = QString::fromUtf8(oblakan::facebookUrl);
+    LinkWindow window(address);
+
+    // The click has returned while the browser is still open.
+    window.clickLike();
+    const QString started = u"1 ["_s + address + u"]\n"_s;
+    QTRY_COMPARE(browser.recorded(), started);
+
+    QFile closePipe(browser.closePipePath());
+    QVERIFY(closePipe.open(QIODevice::WriteOnly));
+    QCOMPARE(closePipe.write("\n"), 1);
+    closePipe.close();
+    QTRY_COMPARE(browser.recorded(), started + u"ended\n"_s);
     QVERIFY(window.dialogs.shown.isEmpty());
     QVERIFY(noChildLeft());
 }
