@@ -23,26 +23,27 @@ private slots:
     void bubbleTakesTheClicksOfWhatItCovers();
 
 private:
-    static void showWindow(const FormFixture &fixture);
-    static bool bubbleShown(const FormFixture &fixture);
+    static bool showWindow(const FormFixture &fixture);
+    static QString bubble(const FormFixture &fixture);
     static void hover(const FormFixture &fixture, QPoint at);
     static QPoint centreOf(const FormFixture &fixture, const char *control);
     static QString controlAt(const FormFixture &fixture, QPoint at);
 };
 
-void LicenceBubbleTest::showWindow(const FormFixture &fixture)
+bool LicenceBubbleTest::showWindow(const FormFixture &fixture)
 {
     fixture.form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(fixture.form.get()));
+    return QTest::qWaitForWindowExposed(fixture.form.get());
 }
 
-bool LicenceBubbleTest::bubbleShown(const FormFixture &fixture)
+// "shown", "hidden", or which half of the bubble is left.
+QString LicenceBubbleTest::bubble(const FormFixture &fixture)
 {
     const bool picture = fixture.find<QLabel>("Image2")->isVisible();
     const bool notice = fixture.find<QLabel>("Label15")->isVisible();
-    if (picture != notice)
-        qWarning("half a bubble: picture %d, notice %d", picture, notice);
-    return picture && notice;
+    if (picture == notice)
+        return picture ? u"shown"_s : u"hidden"_s;
+    return picture ? u"picture only"_s : u"notice only"_s;
 }
 
 void LicenceBubbleTest::hover(const FormFixture &fixture, QPoint at)
@@ -85,7 +86,7 @@ void LicenceBubbleTest::movementDecidesWhetherTheBubbleStays_data()
     QTest::newRow("Zobrazit logy") << menu << QPoint(40, 360) << u"Button16"_s << true;
     QTest::newRow("Zpět do menu") << menu << QPoint(50, 460) << u"Button29"_s << true;
     QTest::newRow("badge again") << menu << QPoint(50, 420) << u"Image1"_s << true;
-    // Edit fields and the list follow the pointer themselves.
+    // Edit fields and the list track the pointer themselves.
     QTest::newRow("edit field") << u"Button4"_s << QPoint(40, 50) << u"Edit1"_s << true;
     QTest::newRow("record list") << u"Button4"_s << QPoint(300, 200) << u"ListBox1"_s << true;
     QTest::newRow("heading") << u"Button4"_s << QPoint(30, 25) << u"Label1"_s << true;
@@ -100,17 +101,17 @@ void LicenceBubbleTest::movementDecidesWhetherTheBubbleStays()
     QFETCH(bool, staysShown);
     FormFixture fixture;
     fixture.writeLog(u"leden.oblak"_s, "1.1.     7:00\r\n");
-    showWindow(fixture);
+    QVERIFY(showWindow(fixture));
     if (!screenButton.isEmpty())
         QTest::mouseClick(fixture.form->findChild<QPushButton *>(screenButton), Qt::LeftButton);
-    QVERIFY(!bubbleShown(fixture));
+    QCOMPARE(bubble(fixture), u"hidden"_s);
 
     hover(fixture, centreOf(fixture, "Image1"));
-    QVERIFY(bubbleShown(fixture));
+    QCOMPARE(bubble(fixture), u"shown"_s);
 
     QCOMPARE(controlAt(fixture, at), under);
     hover(fixture, at);
-    QCOMPARE(bubbleShown(fixture), staysShown);
+    QCOMPARE(bubble(fixture), staysShown ? u"shown"_s : u"hidden"_s);
     QVERIFY(fixture.report.messages.isEmpty());
 }
 
@@ -129,16 +130,16 @@ void LicenceBubbleTest::bubbleComesAndGoesOnEveryScreen()
     QFETCH(QPoint, bare);
     FormFixture fixture;
     fixture.writeLog(u"leden.oblak"_s, {});
-    showWindow(fixture);
+    QVERIFY(showWindow(fixture));
     if (!screenButton.isEmpty())
         QTest::mouseClick(fixture.form->findChild<QPushButton *>(screenButton), Qt::LeftButton);
     QCOMPARE(controlAt(fixture, bare), QString());
 
     for (int round = 0; round < 2; ++round) {
         hover(fixture, centreOf(fixture, "Image1") + QPoint(round, 0));
-        QVERIFY(bubbleShown(fixture));
+        QCOMPARE(bubble(fixture), u"shown"_s);
         hover(fixture, bare + QPoint(round, 0));
-        QVERIFY(!bubbleShown(fixture));
+        QCOMPARE(bubble(fixture), u"hidden"_s);
     }
     QVERIFY(fixture.report.messages.isEmpty());
 }
@@ -146,27 +147,27 @@ void LicenceBubbleTest::bubbleComesAndGoesOnEveryScreen()
 void LicenceBubbleTest::leavingTheWindowOverTheBubbleKeepsIt()
 {
     FormFixture fixture;
-    showWindow(fixture);
+    QVERIFY(showWindow(fixture));
     hover(fixture, centreOf(fixture, "Image1"));
     hover(fixture, QPoint(480, 440));
-    QVERIFY(bubbleShown(fixture));
+    QCOMPARE(bubble(fixture), u"shown"_s);
 
     // Out past the window's right edge.
     hover(fixture, QPoint(fixture.form->width() + 20, 440));
     QVERIFY(!fixture.form->rect().contains(fixture.form->mapFromGlobal(QCursor::pos())));
-    QVERIFY(bubbleShown(fixture));
+    QCOMPARE(bubble(fixture), u"shown"_s);
 
     // Back in over the bubble, then over bare surface.
     hover(fixture, QPoint(470, 440));
-    QVERIFY(bubbleShown(fixture));
+    QCOMPARE(bubble(fixture), u"shown"_s);
     hover(fixture, QPoint(440, 200));
-    QVERIFY(!bubbleShown(fixture));
+    QCOMPARE(bubble(fixture), u"hidden"_s);
 }
 
 void LicenceBubbleTest::bubbleTakesTheClicksOfWhatItCovers()
 {
     FormFixture fixture;
-    showWindow(fixture);
+    QVERIFY(showWindow(fixture));
     QWindow *window = fixture.form->windowHandle();
     const QPoint calendarLink = centreOf(fixture, "Label22");
     const QPoint like = centreOf(fixture, "Image3");
@@ -179,13 +180,13 @@ void LicenceBubbleTest::bubbleTakesTheClicksOfWhatItCovers()
     QVERIFY(fixture.form3->close());
 
     hover(fixture, centreOf(fixture, "Image1"));
-    QVERIFY(bubbleShown(fixture));
+    QCOMPARE(bubble(fixture), u"shown"_s);
     QTest::mouseClick(window, Qt::LeftButton, {}, calendarLink);
     QTest::mouseClick(window, Qt::LeftButton, {}, like);
     QCoreApplication::processEvents();
     QVERIFY(!fixture.form3->isVisible());
     QCOMPARE(fixture.launcher.starts.size(), 1);
-    QVERIFY(bubbleShown(fixture));
+    QCOMPARE(bubble(fixture), u"shown"_s);
     QVERIFY(fixture.report.messages.isEmpty());
 }
 
