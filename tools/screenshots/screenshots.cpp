@@ -31,6 +31,8 @@ const QByteArray januaryLog = "1.1.     7:00         -5°C       0mm       jasno
                               "2.1.     7:15         -2°C       3mm       sněžení       čerstvý sníh 5 cm\r\n"
                               "3.1.     14:00         1°C       0mm       zataženo       \r\n";
 
+// What every picture shares: a working folder with January's log and an empty
+// February, the stand-ins the windows need, and the folder the files go to.
 class Studio {
 public:
     explicit Studio(QString outputFolder)
