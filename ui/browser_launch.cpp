@@ -4,33 +4,19 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-const QString placeholder = u"%s"_s;
-
-QString filled(const QString &text, const QString &address)
-{
-    const qsizetype at = text.indexOf(placeholder);
-    if (at < 0)
-        return address + text;
-    return text.left(at) + address + text.mid(at + placeholder.size());
-}
-
-} // namespace
-
 BrowserLaunch browserLaunch(const platform::BrowserCommand &browser, const QString &address)
 {
-    const QString parameterTemplate = QString::fromStdString(browser.parameterTemplate);
+    static const QString placeholder = u"%s"_s;
     BrowserLaunch launch;
     launch.program = QString::fromStdString(browser.program);
-    launch.commandLine = launch.program + u' ' + filled(parameterTemplate, address);
-
-    launch.arguments = parameterTemplate.split(u' ', Qt::SkipEmptyParts);
+    launch.arguments = QString::fromStdString(browser.parameterTemplate).split(u' ', Qt::SkipEmptyParts);
     const auto holder = std::find_if(launch.arguments.begin(), launch.arguments.end(),
                                      [](const QString &argument) { return argument.contains(placeholder); });
     if (holder == launch.arguments.end())
         launch.arguments.prepend(address);
     else
-        *holder = filled(*holder, address);
+        holder->replace(holder->indexOf(placeholder), placeholder.size(), address);
+    // The command line the user is told about names exactly what was started.
+    launch.commandLine = launch.program + u' ' + launch.arguments.join(u' ');
     return launch;
 }

@@ -139,10 +139,18 @@ TForm1::TForm1(Form1Services services, QWidget *parent)
     createMonthButtons();
     setTabOrder();
     connectHandlers();
-    centreOnScreen(this);
 }
 
 TForm1::~TForm1() = default;
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_placed) {
+        m_placed = true;
+        centreOnScreen(this);
+    }
+}
 
 void TForm1::setSideWindows(QWidget *form2, QWidget *form3)
 {
@@ -188,6 +196,8 @@ void TForm1::createControls()
     Label18 = staticText(this, "Label18", {128, 424}, u"Aktuální datum: "_s, Look::Default, true);
     Label19 = staticText(this, "Label19", {208, 424}, u"zjišťuji..."_s, Look::Default, true);
     Image2 = picture(this, "Image2", {102, 412, 384, 63}, u":/assets/licence-bubble.png"_s, false);
+    // The bubble covers what lies under it, around its pointer too.
+    Image2->setAutoFillBackground(true);
     Label15 = staticText(this, "Label15", {136, 415}, licenceNotice, Look::Licence, false);
     Label20 = staticText(this, "Label20", {56, 176}, u"Žádné záznamy pro tento měsíc !"_s, Look::Welcome,
                          false);

@@ -46,6 +46,7 @@ public:
     QString fullprogpath; // the program's own executable, set just before a restart
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -105,6 +106,7 @@ private:
     QWidget *m_form2 = nullptr;
     QWidget *m_form3 = nullptr;
     RecordListModel *m_records = nullptr;
+    bool m_placed = false; // centred on its first show, once its frame is known
 
     QLabel *Label22 = nullptr;  // "Kalendář": opens the calendar
     QFrame *Bevel2 = nullptr;   // frame round the Like picture and its text

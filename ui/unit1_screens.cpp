@@ -58,6 +58,8 @@ void TForm1::Button16Click()
     Button30->hide();
     ListBox1->setGeometry(10, ListBox1->y(), 470, 336);
     ListBox1->show();
+    // The clicked button has gone; the focus goes to the first month, not to the empty list.
+    m_logMonthButtons.front()->setFocus();
 }
 
 void TForm1::showMonthLog(int month)

@@ -22,8 +22,9 @@ void TForm1::Timer1Timer()
 
 void TForm1::showSideWindow(QWidget *window)
 {
-    centreOnScreen(window);
+    // Shown first, so that its frame is part of the placement.
     window->show();
+    centreOnScreen(window);
     window->raise();
     window->activateWindow();
 }

@@ -19,4 +19,6 @@ TForm3::TForm3(QWidget *parent)
     Calendar1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     // The date stored in the window's design, not today.
     Calendar1->setSelectedDate(QDate(2011, 9, 17));
+    // Keys pick days from the start, rather than pressing the month arrows.
+    Calendar1->setFocus();
 }

@@ -73,6 +73,16 @@ UniqueFd openTarget(const std::string &path, bool &created)
     return fd;
 }
 
+// Whether `fd` is still the file at `path`: another save may have renamed its
+// new file over the path between our open and our lock.
+bool isFileAtPath(int fd, const std::string &path)
+{
+    struct stat held {};
+    struct stat current {};
+    return ::fstat(fd, &held) == 0 && ::stat(path.c_str(), &current) == 0 && held.st_dev == current.st_dev
+        && held.st_ino == current.st_ino;
+}
+
 // The file a write to `path` lands in: the target of a symlink, else `path`.
 std::string resolvedPath(const std::string &path)
 {
@@ -189,7 +199,7 @@ std::string replaceFile(const std::string &path, std::string_view bytes)
 
     const auto cannotCreate = [&path] { return LogbookError(unableToCreate(path)); };
     const auto writeError = [] { return LogbookError(streamWriteError); };
-    if (!target || ::flock(target.get(), LOCK_EX | LOCK_NB) != 0) {
+    if (!target || ::flock(target.get(), LOCK_EX | LOCK_NB) != 0 || !isFileAtPath(target.get(), path)) {
         createdGuard.active = false;
         throw cannotCreate();
     }

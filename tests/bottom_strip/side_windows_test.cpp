@@ -115,14 +115,9 @@ void SideWindowsTest::centresTheWindowOnEveryShow()
     QWidget *window = sideWindow(fixture, windowClass);
     const QPoint screenCentre = window->screen()->availableGeometry().center();
 
-    // The first time, the frame round the window is not known before it is
-    // shown, so the centre may be out by the frame's width.
     open(fixture, opener);
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    const QPoint frameWidth = window->geometry().topLeft() - window->frameGeometry().topLeft();
-    const QPoint firstOffset = window->frameGeometry().center() - screenCentre;
-    QVERIFY2(std::abs(firstOffset.x()) <= frameWidth.x() && std::abs(firstOffset.y()) <= frameWidth.y(),
-             qPrintable(u"first shown %1 px, %2 px from the centre"_s.arg(firstOffset.x()).arg(firstOffset.y())));
+    QCOMPARE(window->frameGeometry().center(), screenCentre);
 
     // The user drags it into a corner, closes it and opens it again.
     window->move(3, 4);

@@ -400,12 +400,8 @@ void StartScreenTest::window()
     QCOMPARE(form().maximumSize(), QSize(486, 479));
     QVERIFY(form().windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(form().windowFlags() & Qt::WindowCloseButtonHint);
-    // Centred on the screen; the frame is only known once the window is up, so
-    // the placement may be off by the frame's own thickness.
-    const QPoint offset = form().frameGeometry().center() - form().screen()->availableGeometry().center();
-    const QSize frame = form().frameGeometry().size() - form().size();
-    QVERIFY2(qAbs(offset.x()) <= qMax(1, frame.width()) && qAbs(offset.y()) <= qMax(1, frame.height()),
-             qPrintable(u"off centre by %1, %2"_s.arg(offset.x()).arg(offset.y())));
+    // Centred on the screen, frame included.
+    QCOMPARE(form().frameGeometry().center(), form().screen()->availableGeometry().center());
 }
 
 void StartScreenTest::clockTicksEverySecond()
