@@ -1,33 +1,12 @@
 // The program entry: the three windows and the event loop.
-#include "build_settings.h"
-#include "clock.h"
-#include "default_font.h"
-#include "dialogs.h"
-#include "error_report.h"
-#include "process_launcher.h"
-#include "unit1.h"
-#include "unit2.h"
-#include "unit3.h"
+#include "program.h"
 
 #include <QApplication>
-
-#include <cstdlib>
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    QApplication::setFont(defaultDialogFont());
-
-    MessageBoxDialogs dialogs;
-    ErrorReport errorReport(dialogs, [] { std::_Exit(0); });
-    SystemProcessLauncher launcher;
-    const SystemClock clock;
-
-    TForm1 Form1({dialogs, errorReport, launcher, clock, ClockFormat::fromLocale(QLocale::system()),
-                  [] { QCoreApplication::quit(); }, QString::fromUtf8(oblakan::facebookUrl)});
-    TForm2 Form2(&Form1);
-    TForm3 Form3(&Form1);
-    Form1.setSideWindows(&Form2, &Form3);
-    Form1.show();
+    Program program;
+    program.mainWindow().show();
     return QApplication::exec();
 }

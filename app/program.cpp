@@ -1,0 +1,22 @@
+#include "program.h"
+
+#include "build_settings.h"
+#include "default_font.h"
+
+#include <QApplication>
+
+#include <cstdlib>
+
+Program::Program()
+    : m_errorReport(m_dialogs, [] { std::_Exit(0); })
+{
+    // Before any window exists, so that every window is made with it.
+    QApplication::setFont(defaultDialogFont());
+    Form1 = std::make_unique<TForm1>(Form1Services{m_dialogs, m_errorReport, m_launcher, m_clock,
+                                                   ClockFormat::fromLocale(QLocale::system()),
+                                                   [] { QCoreApplication::quit(); },
+                                                   QString::fromUtf8(oblakan::facebookUrl)});
+    Form2 = std::make_unique<TForm2>(Form1.get());
+    Form3 = std::make_unique<TForm3>(Form1.get());
+    Form1->setSideWindows(Form2.get(), Form3.get());
+}

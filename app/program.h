@@ -1,0 +1,29 @@
+#pragma once
+
+#include "clock.h"
+#include "dialogs.h"
+#include "error_report.h"
+#include "process_launcher.h"
+#include "unit1.h"
+#include "unit2.h"
+#include "unit3.h"
+
+#include <memory>
+
+// The running program: what its windows use from outside, and its three
+// windows, created in the order Form1, Form2, Form3. Needs a QApplication.
+class Program {
+public:
+    Program();
+
+    TForm1 &mainWindow() { return *Form1; }
+
+private:
+    MessageBoxDialogs m_dialogs;
+    ErrorReport m_errorReport;
+    SystemProcessLauncher m_launcher;
+    const SystemClock m_clock;
+    std::unique_ptr<TForm1> Form1;
+    std::unique_ptr<TForm2> Form2; // child window of Form1
+    std::unique_ptr<TForm3> Form3; // child window of Form1
+};
