@@ -1,0 +1,54 @@
+#include "month_files.h"
+
+#include "record_line.h"
+
+#include <array>
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
+
+logbook::LineList typicalLines(std::size_t count)
+{
+    static constexpr std::array<std::string_view, 6> times{"06:45", "07:00", "08:30", "12:00", "14:15", "19:00"};
+    static constexpr std::array<std::string_view, 7> temperatures{"-3,5", "0", "2,1", "12", "18,4", "24,0", "-11"};
+    static constexpr std::array<std::string_view, 5> precipitation{"0", "0,2", "1,5", "12", "0"};
+    static constexpr std::array<std::string_view, 6> weather{"jasno", "polojasno", "zataženo", "déšť",
+                                                             "sněžení", "mlha"};
+    static constexpr std::array<std::string_view, 6> notes{"bez větru", "silný vítr od západu", "ranní rosa",
+                                                           "", "bouřka večer", "náledí na silnici"};
+    logbook::LineList lines;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string day = std::to_string(i % 31 + 1);
+        lines.append(logbook::recordLine({day, times[i % times.size()], temperatures[i % temperatures.size()],
+                                          precipitation[i % precipitation.size()], weather[i % weather.size()],
+                                          notes[i % notes.size()]},
+                                         static_cast<int>(i % 12) + 1));
+    }
+    return lines;
+}
+
+ScratchWorkingFolder::ScratchWorkingFolder()
+    : m_previous(std::filesystem::current_path())
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "oblakan-bench-XXXXXX").string();
+    if (!::mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot make a temporary folder");
+    m_path = pattern;
+    std::filesystem::create_directory(m_path / "log");
+    std::filesystem::current_path(m_path);
+}
+
+ScratchWorkingFolder::~ScratchWorkingFolder()
+{
+    std::filesystem::current_path(m_previous);
+    std::error_code ignored;
+    std::filesystem::remove_all(m_path, ignored);
+}
+
+void writeWholeFile(const std::string &path, std::string_view bytes)
+{
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!file.flush())
+        throw std::runtime_error("cannot write " + path);
+}

@@ -1,0 +1,44 @@
+#!/bin/sh
+# Builds the benchmarks in Release in build-b and runs all four, each against
+# its own floor, printing the ratios. Scratch month files go to
+# build-b/bench-scratch, on the same file system as the source tree.
+#
+# Load and save run twice: first as the program runs, then with freed memory
+# kept inside the process (glibc tunables), which takes out what fresh memory
+# costs on a virtual machine that hands freed pages back to its host.
+#
+# Usage: bench/run.sh [START_UP_RUNS]   (default 200 runs of each executable)
+set -u
+runs=${1:-200}
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
+build_dir=$source_dir/build-b
+
+cmake -S "$source_dir" -B "$build_dir" -G Ninja -DOBLAKAN_BENCH=ON -DCMAKE_BUILD_TYPE=Release >/dev/null || exit 1
+cmake --build "$build_dir" -j2 --target startup_ratio startup_window startup_floor bench_load bench_save \
+    bench_screens || exit 1
+
+export TMPDIR="$build_dir/bench-scratch"
+mkdir -p "$TMPDIR"
+bench=$build_dir/bench
+warm_memory=glibc.malloc.mmap_max=0:glibc.malloc.trim_threshold=4294967296
+status=0
+
+# Google Benchmark runs: ten repetitions in random order, the fastest compared.
+run_repeated() {
+    "$@" --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true \
+        --benchmark_report_aggregates_only=true --benchmark_color=false || status=1
+}
+
+echo "== 1. Start-up"
+"$bench/startup_ratio" "$runs" "$bench/startup_window" "$bench/startup_floor" || status=1
+echo "== 2. Load"
+run_repeated "$bench/bench_load"
+echo "== 2. Load, freed memory kept in the process"
+run_repeated env GLIBC_TUNABLES="$warm_memory" "$bench/bench_load"
+echo "== 3. Save"
+run_repeated "$bench/bench_save"
+echo "== 3. Save, freed memory kept in the process"
+run_repeated env GLIBC_TUNABLES="$warm_memory" "$bench/bench_save"
+echo "== 4. Screens"
+run_repeated "$bench/bench_screens"
+exit $status

@@ -1,0 +1,211 @@
+// Opening a month on the entry screen and on the log screen, by clicking the
+// real buttons of a main window with fake services, from the click until the
+// list holds the month's lines, laid out; against logbook::loadMonth alone.
+#include "month_files.h"
+#include "ratio_report.h"
+
+#include "fakes.h"
+#include "month_log.h"
+#include "month_table.h"
+#include "unit1.h"
+#include "unit2.h"
+#include "unit3.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QEventLoop>
+#include <QListView>
+#include <QLocale>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <stdexcept>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Each size is its own month: January and February.
+constexpr int sizes[][2] = {{1, 10'000}, {2, 100'000}};
+
+int monthOfSize(long lines)
+{
+    for (const auto &[month, count] : sizes) {
+        if (count == lines)
+            return month;
+    }
+    throw std::invalid_argument("no month file of that size");
+}
+
+// Runs the event loop until `widget` has been painted once more.
+class PaintWaiter : public QObject {
+public:
+    explicit PaintWaiter(QWidget *widget) : m_widget(widget)
+    {
+        widget->installEventFilter(this);
+        m_deadline.setSingleShot(true);
+        m_deadline.setInterval(std::chrono::seconds(30));
+        connect(&m_deadline, &QTimer::timeout, &m_loop, &QEventLoop::quit);
+    }
+
+    // False when no paint came before the deadline.
+    bool wait()
+    {
+        if (!m_painted) {
+            m_deadline.start();
+            m_loop.exec();
+            m_deadline.stop();
+        }
+        return std::exchange(m_painted, false);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_widget && event->type() == QEvent::Paint) {
+            m_painted = true;
+            m_loop.quit();
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_widget;
+    QEventLoop m_loop;
+    QTimer m_deadline;
+    bool m_painted = false;
+};
+
+// A main window as the program builds it, with fakes for everything outside.
+struct ShownWindow {
+    ScriptedDialogs dialogs;
+    RecordingReport report;
+    RecordingLauncher launcher;
+    FixedClock clock;
+    TForm1 form{{dialogs, report, launcher, clock, ClockFormat::fromLocale(QLocale::c()), [] {},
+                 u"https://www.facebook.com/oblakan"_s}};
+    std::unique_ptr<PaintWaiter> listPainted;
+
+    ShownWindow()
+    {
+        auto *form2 = new TForm2(&form);
+        auto *form3 = new TForm3(&form);
+        form.setSideWindows(form2, form3);
+        PaintWaiter windowPainted(&form);
+        form.show();
+        if (!windowPainted.wait())
+            throw std::runtime_error("the main window is never painted");
+        listPainted = std::make_unique<PaintWaiter>(list()->viewport());
+    }
+
+    QListView *list() { return form.findChild<QListView *>(u"ListBox1"_s); }
+    void click(const QString &button)
+    {
+        QTest::mouseClick(form.findChild<QPushButton *>(button), Qt::LeftButton);
+    }
+};
+
+// Times one click that should bring `lines` lines into the list: the handler
+// (load and hand-over to the list) plus the list's layout of the rows, which
+// runs before the list can answer what is at its top. The repaint of the whole
+// window that follows is a fixed cost of the screen, kept in `untilPainted`.
+void timeOpening(benchmark::State &state, ShownWindow &window, const QString &button, long lines,
+                 double &untilPainted)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    window.click(button);
+    const QModelIndex top = window.list()->indexAt({0, 0});
+    const auto filled = Clock::now();
+    const bool painted = window.listPainted->wait();
+    untilPainted += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    state.SetIterationTime(std::chrono::duration<double>(filled - start).count());
+    if (!painted || top.row() != 0 || window.list()->model()->rowCount() != lines
+        || !window.report.messages.isEmpty())
+        state.SkipWithError("the list does not show the month's lines");
+}
+
+void countUntilPainted(benchmark::State &state, double untilPainted)
+{
+    state.counters["until_painted_ms"] = benchmark::Counter(untilPainted, benchmark::Counter::kAvgIterations);
+}
+
+QString menuMonthButton(int month) { return u"Button%1"_s.arg(3 + month); }
+QString logMonthButton(int month) { return u"Button%1"_s.arg(16 + month); }
+
+void entryScreen(benchmark::State &state)
+{
+    const int month = monthOfSize(state.range(0));
+    double untilPainted = 0;
+    for (auto _ : state) {
+        ShownWindow window;
+        timeOpening(state, window, menuMonthButton(month), state.range(0), untilPainted);
+    }
+    countUntilPainted(state, untilPainted);
+}
+
+void logScreen(benchmark::State &state)
+{
+    const int month = monthOfSize(state.range(0));
+    double untilPainted = 0;
+    for (auto _ : state) {
+        ShownWindow window;
+        window.click(u"Button16"_s);
+        if (!window.listPainted->wait())
+            state.SkipWithError("the log screen shows no list");
+        timeOpening(state, window, logMonthButton(month), state.range(0), untilPainted);
+    }
+    countUntilPainted(state, untilPainted);
+}
+
+void loadFloor(benchmark::State &state)
+{
+    const int month = monthOfSize(state.range(0));
+    for (auto _ : state) {
+        logbook::LineList lines = logbook::loadMonth(month);
+        benchmark::DoNotOptimize(lines.size());
+    }
+}
+
+void lineCounts(benchmark::internal::Benchmark *benchmark)
+{
+    for (const auto &size : sizes)
+        benchmark->Arg(size[1]);
+}
+
+BENCHMARK(loadFloor)
+    ->Apply(lineCounts)
+    ->ComputeStatistics("min", fastest)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(entryScreen)
+    ->Apply(lineCounts)
+    ->ComputeStatistics("min", fastest)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(logScreen)
+    ->Apply(lineCounts)
+    ->ComputeStatistics("min", fastest)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    ScratchWorkingFolder folder;
+    for (const auto &[month, count] : sizes)
+        writeWholeFile(logbook::monthFilePath(logbook::month(month).stem, logbook::FileKind::Primary),
+                       typicalLines(static_cast<std::size_t>(count)).fileBytes());
+    return runAgainstFloors(argc, argv,
+                            {{"Entry screen: month button to filled list, against logbook::loadMonth",
+                              "entryScreen", "loadFloor", 2.0},
+                             {"Log screen: log month button to filled list, against logbook::loadMonth",
+                              "logScreen", "loadFloor", 2.0}});
+}
