@@ -8,7 +8,9 @@
 
 namespace {
 
-// Growth of the time per line beyond which the growth is no longer linear.
+// How much faster than the floor's the time per line may grow from the smallest
+// count to the largest and still count as linear. Judged against the floor,
+// since on some machines memory itself costs more per byte in large amounts.
 constexpr double linearLimit = 1.5;
 
 // Keeps the seconds per iteration of every family and argument, preferring the
@@ -79,10 +81,11 @@ bool printComparison(const FloorComparison &comparison, const RecordingReporter 
     }
     if (lastLines != firstLines) {
         const double growth = lastPerLine / firstPerLine;
-        std::printf("  time per line from %ld to %ld lines: %.2fx (floor %.2fx); %s\n", firstLines, lastLines,
-                    growth, lastFloorPerLine / firstFloorPerLine,
-                    growth <= linearLimit ? "linear" : "grows faster than linear");
-        met = met && growth <= linearLimit;
+        const double floorGrowth = lastFloorPerLine / firstFloorPerLine;
+        const bool linear = growth <= linearLimit * std::max(1.0, floorGrowth);
+        std::printf("  time per line from %ld to %ld lines: %.2fx, the floor's %.2fx; %s\n", firstLines, lastLines,
+                    growth, floorGrowth, linear ? "linear" : "grows faster than linear");
+        met = met && linear;
     }
     std::printf("  %s\n", met ? "goal met" : "GOAL MISSED");
     return met;
