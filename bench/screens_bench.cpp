@@ -117,13 +117,13 @@ struct ShownWindow {
 void timeOpening(benchmark::State &state, ShownWindow &window, const QString &button, long lines,
                  double &untilPainted)
 {
-    using Clock = std::chrono::steady_clock;
-    const auto start = Clock::now();
+    using SteadyClock = std::chrono::steady_clock;
+    const auto start = SteadyClock::now();
     window.click(button);
     const QModelIndex top = window.list()->indexAt({0, 0});
-    const auto filled = Clock::now();
+    const auto filled = SteadyClock::now();
     const bool painted = window.listPainted->wait();
-    untilPainted += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    untilPainted += std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count();
     state.SetIterationTime(std::chrono::duration<double>(filled - start).count());
     if (!painted || top.row() != 0 || window.list()->model()->rowCount() != lines
         || !window.report.messages.isEmpty())
