@@ -1,7 +1,7 @@
 #!/bin/sh
-# Builds the benchmarks in Release in build-b and runs all four, each against
+# Builds the benchmarks in Release in build-bench and runs all four, each against
 # its own floor, printing the ratios. Scratch month files go to
-# build-b/bench-scratch, on the same file system as the source tree.
+# build-bench/bench-scratch, on the same file system as the source tree.
 #
 # Load and save run twice: first as the program runs, then with freed memory
 # kept inside the process (glibc tunables), which takes out what fresh memory
@@ -11,7 +11,7 @@
 set -u
 runs=${1:-200}
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
-build_dir=$source_dir/build-b
+build_dir=$source_dir/build-bench
 
 cmake -S "$source_dir" -B "$build_dir" -G Ninja -DOBLAKAN_BENCH=ON -DCMAKE_BUILD_TYPE=Release >/dev/null || exit 1
 cmake --build "$build_dir" -j2 --target startup_ratio startup_window startup_floor bench_load bench_save \

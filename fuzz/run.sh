@@ -1,13 +1,13 @@
 #!/bin/sh
-# Builds the libFuzzer target with clang in build-b-fuzz and fuzzes the line
+# Builds the libFuzzer target with clang in build-fuzz and fuzzes the line
 # splitter for SECONDS (default 600), starting from the committed seed corpus.
-# New inputs go to build-b-fuzz/corpus, never into fuzz/corpus; a crash is
-# written to build-b-fuzz/ as crash-<hash>. One process, so it takes one core.
+# New inputs go to build-fuzz/corpus, never into fuzz/corpus; a crash is
+# written to build-fuzz/ as crash-<hash>. One process, so it takes one core.
 # Usage: fuzz/run.sh [SECONDS]
 set -eu
 seconds=${1:-600}
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
-build_dir=$source_dir/build-b-fuzz
+build_dir=$source_dir/build-fuzz
 
 cmake -S "$source_dir" -B "$build_dir" -G Ninja \
     -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
