@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,14 +19,18 @@ struct FileBytes {
 // open file" when the file is missing, unreadable or held by a writer.
 FileBytes readShared(const std::string &path);
 
-// Replaces the file's content with `bytes` so that, whatever happens, the file
-// holds either its old content or all of `bytes`. The file is held exclusively
-// meanwhile. A symlink is written through to its target; the permission bits
-// are kept. Fails with "Unable to create file" when the file cannot be opened
-// for writing or is held by another program, and with "Stream write error"
-// when the bytes cannot be written in full. Returns the folder whose entry
-// changed, for syncFolder.
-std::string replaceFile(const std::string &path, std::string_view bytes);
+// Gives a file's new content to `sink` piece by piece; false when the sink
+// stopped (a write failed).
+using ByteSource = std::function<bool(const std::function<bool(std::string_view)> &sink)>;
+
+// Replaces the file's content with the bytes `content` gives, so that whatever
+// happens the file holds either its old content or all of the new. The file is
+// held exclusively meanwhile. A symlink is written through to its target; the
+// permission bits are kept. Fails with "Unable to create file" when the file
+// cannot be opened for writing or is held by another program, and with "Stream
+// write error" when the bytes cannot be written in full. Returns the folder
+// whose entry changed, for syncFolder.
+std::string replaceFile(const std::string &path, const ByteSource &content);
 
 // Makes the renames done in `folder` durable.
 void syncFolder(const std::string &folder);

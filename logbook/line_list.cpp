@@ -128,11 +128,34 @@ std::string LineList::fileBytes() const
         total += span.length + 2;
     std::string bytes;
     bytes.reserve(total);
-    for (const Span &span : m_spans) {
-        bytes.append(m_data.get() + span.offset, span.length);
-        bytes.append("\r\n", 2);
-    }
+    writeFileBytes([&bytes](std::string_view piece) {
+        bytes += piece;
+        return true;
+    });
     return bytes;
+}
+
+bool LineList::writeFileBytes(const ByteSink &sink) const
+{
+    static constexpr std::size_t pieceSize = 64 * 1024;
+    std::string piece;
+    piece.reserve(pieceSize);
+    for (const Span &span : m_spans) {
+        if (piece.size() + span.length + 2 > pieceSize && !piece.empty()) {
+            if (!sink(piece))
+                return false;
+            piece.clear();
+        }
+        // A line longer than a piece goes to the sink as it stands.
+        if (span.length + 2 > pieceSize) {
+            if (!sink({m_data.get() + span.offset, span.length}) || !sink("\r\n"))
+                return false;
+            continue;
+        }
+        piece.append(m_data.get() + span.offset, span.length);
+        piece.append("\r\n", 2);
+    }
+    return piece.empty() || sink(piece);
 }
 
 bool operator==(const LineList &a, const LineList &b)

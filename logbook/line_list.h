@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,8 +35,14 @@ public:
     void append(std::string_view line);
     void erase(std::size_t index);
 
+    // Receives bytes piece by piece; returns false to stop.
+    using ByteSink = std::function<bool(std::string_view)>;
+
     // The file form: every line followed by CR LF.
     std::string fileBytes() const;
+    // The same bytes given to `sink` in pieces of a bounded size, so a long
+    // month is written without a copy of the whole file. False when the sink stopped.
+    bool writeFileBytes(const ByteSink &sink) const;
 
     friend bool operator==(const LineList &a, const LineList &b);
 

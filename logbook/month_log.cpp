@@ -18,7 +18,9 @@ LineList loadMonth(int month)
 
 void saveMonth(int month, const LineList &lines)
 {
-    const std::string bytes = lines.fileBytes();
+    const file_access::ByteSource content = [&lines](const LineList::ByteSink &sink) {
+        return lines.writeFileBytes(sink);
+    };
     const std::string_view stem = logbook::month(month).stem;
     std::vector<std::string> changedFolders;
     // Folders are synced once at the end, also when a later file fails, so the
@@ -29,7 +31,7 @@ void saveMonth(int month, const LineList &lines)
     };
     try {
         for (FileKind kind : saveOrder) {
-            std::string folder = file_access::replaceFile(monthFilePath(stem, kind), bytes);
+            std::string folder = file_access::replaceFile(monthFilePath(stem, kind), content);
             if (std::find(changedFolders.begin(), changedFolders.end(), folder) == changedFolders.end())
                 changedFolders.push_back(std::move(folder));
         }

@@ -182,7 +182,7 @@ FileBytes readShared(const std::string &path)
     return file;
 }
 
-std::string replaceFile(const std::string &path, std::string_view bytes)
+std::string replaceFile(const std::string &path, const ByteSource &content)
 {
     bool created = false;
     UniqueFd target = openTarget(path, created);
@@ -218,7 +218,7 @@ std::string replaceFile(const std::string &path, std::string_view bytes)
     TempFile temp(folderFd.get(), "." + name + ".saving", info.st_mode & 07777);
     if (!temp)
         throw isDiskFull(errno) ? writeError() : cannotCreate();
-    if (!writeAll(temp.fd(), bytes))
+    if (!content([&temp](std::string_view piece) { return writeAll(temp.fd(), piece); }))
         throw writeError();
     // Keep the owner where we may (only a privileged save can change it) and the mode.
     [[maybe_unused]] const int owned = ::fchown(temp.fd(), info.st_uid, info.st_gid);
