@@ -14,9 +14,9 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QEventLoop>
-#include <QListView>
 #include <QLocale>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <benchmark/benchmark.h>
@@ -103,7 +103,7 @@ struct ShownWindow {
         listPainted = std::make_unique<PaintWaiter>(list()->viewport());
     }
 
-    QListView *list() { return form.findChild<QListView *>(u"ListBox1"_s); }
+    QTableView *list() { return form.findChild<QTableView *>(u"ListBox1"_s); }
     void click(const QString &button)
     {
         QTest::mouseClick(form.findChild<QPushButton *>(button), Qt::LeftButton);

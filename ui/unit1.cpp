@@ -6,10 +6,11 @@
 #include "window_placement.h"
 
 #include <QFrame>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QPushButton>
+#include <QTableView>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -202,13 +203,25 @@ void TForm1::createControls()
     Label20 = staticText(this, "Label20", {56, 176}, u"Žádné záznamy pro tento měsíc !"_s, Look::Welcome,
                          false);
 
-    ListBox1 = place<QListView>(this, "ListBox1", {128, 40, 352, 301}, false);
+    // A one-column table without headers or grid: it looks like a list of
+    // lines, and its rows all have one fixed height, so a month of a hundred
+    // thousand lines is shown without laying out each row.
+    ListBox1 = place<QTableView>(this, "ListBox1", {128, 40, 352, 301}, false);
     m_records = new RecordListModel(ListBox1);
     ListBox1->setModel(m_records);
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListBox1->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListBox1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // Long months stay quick: rows are laid out without measuring each one.
-    ListBox1->setUniformItemSizes(true);
+    ListBox1->setShowGrid(false);
+    ListBox1->setWordWrap(false);
+    // A line longer than the list is cut at its edge, as in a plain list box.
+    ListBox1->setTextElideMode(Qt::ElideNone);
+    ListBox1->horizontalHeader()->hide();
+    ListBox1->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    ListBox1->verticalHeader()->hide();
+    ListBox1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    ListBox1->verticalHeader()->setMinimumSectionSize(1);
+    ListBox1->verticalHeader()->setDefaultSectionSize(ListBox1->fontMetrics().height() + 2);
     Button1 = button(this, "Button1", {166, 352, 75, 25}, u"Uložit"_s, false);
     Edit1 = edit(this, "Edit1", {10, 40}, 72);
     Edit2 = edit(this, "Edit2", {10, 96}, 72);

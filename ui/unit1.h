@@ -14,7 +14,7 @@ class ProcessLauncher;
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QListView;
+class QTableView;
 class QPushButton;
 class QTimer;
 class RecordListModel;
@@ -135,7 +135,7 @@ private:
     QLabel *Image2 = nullptr;   // licence bubble picture
     QLabel *Label15 = nullptr;  // licence notice in the bubble
     QLabel *Label20 = nullptr;  // "Žádné záznamy pro tento měsíc !"
-    QListView *ListBox1 = nullptr; // the record list
+    QTableView *ListBox1 = nullptr; // the record list
     QPushButton *Button1 = nullptr; // "Uložit"
     QLineEdit *Edit1 = nullptr;     // day
     QLineEdit *Edit2 = nullptr;     // time

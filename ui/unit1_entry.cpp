@@ -9,7 +9,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
+#include <QTableView>
 
 using namespace Qt::StringLiterals;
 

@@ -9,8 +9,8 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QPushButton>
+#include <QTableView>
 
 using namespace Qt::StringLiterals;
 

@@ -8,8 +8,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 #include <memory>
@@ -61,7 +61,7 @@ private:
 
     QLineEdit *field(int number) const { return control<QLineEdit>(form(), u"Edit"_s + QString::number(number)); }
     QPushButton *button(const char *name) const { return control<QPushButton>(form(), QString::fromLatin1(name)); }
-    QListView *list() const { return control<QListView>(form(), u"ListBox1"_s); }
+    QTableView *list() const { return control<QTableView>(form(), u"ListBox1"_s); }
     bool reminderShown() const { return control(form(), u"Label12"_s)->isVisible(); }
     TForm1 &form() const { return *m_fixture->form; }
 

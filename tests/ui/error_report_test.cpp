@@ -6,8 +6,8 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QListView>
 #include <QScopeGuard>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -171,7 +171,7 @@ void ErrorReportTest::handlerFailureReachesTheReport()
     // What the handler did before the failure stays done.
     QCOMPARE(form.mesic, 1);
     QVERIFY(uitest::control(form, u"Edit1"_s)->isVisible());
-    QCOMPARE(uitest::rows(uitest::control<QListView>(form, u"ListBox1"_s)), QStringList());
+    QCOMPARE(uitest::rows(uitest::control<QTableView>(form, u"ListBox1"_s)), QStringList());
 }
 
 QTEST_MAIN(ErrorReportTest)

@@ -4,8 +4,8 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QListView>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -73,7 +73,7 @@ private:
     {
         return control<QPushButton>(form(), u"Button"_s + QString::number(16 + month));
     }
-    QListView *list() const { return control<QListView>(form(), u"ListBox1"_s); }
+    QTableView *list() const { return control<QTableView>(form(), u"ListBox1"_s); }
     QWidget *noRecords() const { return control(form(), u"Label20"_s); }
     TForm1 &form() const { return *m_fixture->form; }
 

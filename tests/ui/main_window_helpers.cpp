@@ -1,12 +1,12 @@
 #include "main_window_helpers.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
-#include <QAbstractButton>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
+#include <QTableView>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -90,7 +90,7 @@ bool click(QWidget *control)
     return true;
 }
 
-bool clickRow(QListView *list, int row)
+bool clickRow(QTableView *list, int row)
 {
     if (!list || !list->isVisible() || row >= list->model()->rowCount())
         return false;
@@ -111,7 +111,7 @@ void type(QWidget *edit, const QString &text)
     }
 }
 
-QStringList rows(const QListView *list)
+QStringList rows(const QTableView *list)
 {
     QStringList texts;
     const QAbstractItemModel *model = list->model();
@@ -120,7 +120,7 @@ QStringList rows(const QListView *list)
     return texts;
 }
 
-QList<int> selectedRows(const QListView *list)
+QList<int> selectedRows(const QTableView *list)
 {
     QList<int> selected;
     for (const QModelIndex &index : list->selectionModel()->selectedIndexes())
@@ -151,7 +151,7 @@ QStringList describe(const TForm1 &form)
                          .arg(place.height())
                          .arg(text));
     }
-    const auto *list = control<QListView>(form, u"ListBox1"_s);
+    const auto *list = control<QTableView>(form, u"ListBox1"_s);
     for (const QString &row : rows(list))
         state.append(u"row [%1]"_s.arg(row));
     for (int row : selectedRows(list))

@@ -8,7 +8,7 @@
 #include <QString>
 #include <QStringList>
 
-class QListView;
+class QTableView;
 class QWidget;
 
 namespace uitest {
@@ -44,14 +44,14 @@ QStringList visibilityMismatches(const TForm1 &form, const QStringList &shown, c
 // A left click on a control, as a user would: only on a control that is seen.
 [[nodiscard]] bool click(QWidget *control);
 // A left click on row `row` of the list.
-[[nodiscard]] bool clickRow(QListView *list, int row);
+[[nodiscard]] bool clickRow(QTableView *list, int row);
 
 // Types `text` into an edit key by key (letters beyond ASCII as key events carrying them).
 void type(QWidget *edit, const QString &text);
 
 // The rows the list shows, top to bottom, and the selected rows.
-QStringList rows(const QListView *list);
-QList<int> selectedRows(const QListView *list);
+QStringList rows(const QTableView *list);
+QList<int> selectedRows(const QTableView *list);
 
 // Everything a user can see of the window and what the program holds: each
 // control's visibility, place and text, the list's rows and selection, mesic.

@@ -4,8 +4,8 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QListView>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 #include <cerrno>
@@ -91,7 +91,7 @@ bool ScreenFlowTest::reach(Screen screen)
         if (!uitest::click(button(u"Button6"_s)))
             return false;
         uitest::type(control(form(), u"Edit2"_s), u"7:00"_s);
-        return uitest::click(button(u"Button3"_s)) && uitest::clickRow(control<QListView>(form(), u"ListBox1"_s), 1);
+        return uitest::click(button(u"Button3"_s)) && uitest::clickRow(control<QTableView>(form(), u"ListBox1"_s), 1);
     case Screen::Log:
         return uitest::click(button(u"Button16"_s)) && uitest::click(button(u"Button27"_s));
     }
@@ -119,7 +119,7 @@ void ScreenFlowTest::choosingAMonthShowsTheEntryScreenWithItsLines()
                                           uitest::menuScreen() + uitest::logScreenButtons()
                                               + QStringList{u"Label12"_s, u"Label20"_s, u"Image2"_s, u"Label15"_s}),
              QStringList());
-    const auto *list = control<QListView>(form(), u"ListBox1"_s);
+    const auto *list = control<QTableView>(form(), u"ListBox1"_s);
     QCOMPARE(list->geometry(), QRect(128, 40, 352, 301));
     QCOMPARE(uitest::rows(list), monthRows(month));
     QCOMPARE(uitest::selectedRows(list), QList<int>());
@@ -153,7 +153,7 @@ void ScreenFlowTest::unreadableMonthLeavesTheEntryScreenWithAnEmptyList()
                                           uitest::menuScreen() + uitest::logScreenButtons()
                                               + QStringList{u"Label12"_s, u"Label20"_s}),
              QStringList());
-    QCOMPARE(uitest::rows(control<QListView>(form(), u"ListBox1"_s)), QStringList());
+    QCOMPARE(uitest::rows(control<QTableView>(form(), u"ListBox1"_s)), QStringList());
     QCOMPARE(m_fixture->endProgramCalls, 0);
 }
 

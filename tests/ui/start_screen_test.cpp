@@ -8,8 +8,8 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QScreen>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -114,7 +114,7 @@ void StartScreenTest::controls_data()
         u"Líbí se vám tato aplikace? Pokud ano, dejte nám prosím svůj hlas na Facebooku. "
         "Kliknutím na Like se zobrazí stránka FB."_s,
         true);
-    row("ListBox1", "QListView", {128, 40, 352, 301}, true, none, false);
+    row("ListBox1", "QTableView", {128, 40, 352, 301}, true, none, false);
     row("Button1", "QPushButton", {166, 352, 75, 25}, true, u"Uložit"_s, false);
     row("Bevel1", "QFrame", {10, 384, 471, 2}, true, none, true);
     row("Label7", "QLabel", {8, 392, 203, 16}, false, u"Oblakan"_s, true);
@@ -325,7 +325,7 @@ void StartScreenTest::staticTextsLieUnderButtonsEditsAndTheList()
         const qsizetype index = layer(form(), widget->objectName());
         const bool interactive = qobject_cast<const QAbstractButton *>(widget)
                               || qobject_cast<const QLineEdit *>(widget)
-                              || qobject_cast<const QListView *>(widget);
+                              || qobject_cast<const QTableView *>(widget);
         if (interactive && (lowestInteractive < 0 || index < lowestInteractive)) {
             lowestInteractive = index;
             lowestName = widget->objectName();
