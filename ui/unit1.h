@@ -58,6 +58,8 @@ private:
     // Every handler runs through here, so any failure reaches the error report.
     void guard(const std::function<void()> &handler);
 
+    // Both ways off the menu screen start by hiding it.
+    void hideMenuScreen();
     void chooseMonth(int month);
     void showMonthLog(int month);
     void showSideWindow(QWidget *window);

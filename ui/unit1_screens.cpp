@@ -14,15 +14,20 @@
 
 using namespace Qt::StringLiterals;
 
-void TForm1::chooseMonth(int month)
+void TForm1::hideMenuScreen()
 {
-    mesic = month;
-    for (QWidget *control : {static_cast<QWidget *>(Label13), static_cast<QWidget *>(Label14)})
-        control->hide();
+    Label13->hide();
+    Label14->hide();
     for (QPushButton *control : m_menuMonthButtons)
         control->hide();
     Button16->hide();
     Button30->hide();
+}
+
+void TForm1::chooseMonth(int month)
+{
+    mesic = month;
+    hideMenuScreen();
     for (QWidget *control : std::initializer_list<QWidget *>{
              Button1, Button2, Button3, Label1, Label2, Label3, Label4, Label5, Label6, Label8, Label9, Label10,
              Label11, Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, ListBox1})
@@ -48,14 +53,9 @@ void TForm1::Button15Click() { chooseMonth(12); }
 // "Zobrazit logy": the log screen.
 void TForm1::Button16Click()
 {
-    Label13->hide();
-    Label14->hide();
-    for (QPushButton *control : m_menuMonthButtons)
-        control->hide();
-    Button16->hide();
+    hideMenuScreen();
     for (QPushButton *control : m_logMonthButtons)
         control->show();
-    Button30->hide();
     ListBox1->setGeometry(10, ListBox1->y(), 470, 336);
     ListBox1->show();
     // The clicked button has gone; the focus goes to the first month, not to the empty list.
