@@ -10,7 +10,19 @@ TForm3::TForm3(QWidget *parent)
     setObjectName(u"Form3"_s);
     setWindowTitle(u"Kalendář"_s);
     setFixedSize(155, 153);
+}
 
+void TForm3::setVisible(bool visible)
+{
+    // The calendar is the costliest widget of the program and many sessions
+    // never open it, so it is made just before the window first shows.
+    if (visible && !Calendar1)
+        createCalendar();
+    QWidget::setVisible(visible);
+}
+
+void TForm3::createCalendar()
+{
     Calendar1 = new QCalendarWidget(this);
     Calendar1->setObjectName(u"Calendar1"_s);
     Calendar1->setGeometry(0, 0, 155, 153);

@@ -11,6 +11,10 @@ class TForm3 : public QWidget {
 public:
     explicit TForm3(QWidget *parent = nullptr);
 
+    void setVisible(bool visible) override;
+
 private:
+    void createCalendar();
+
     QCalendarWidget *Calendar1 = nullptr; // month calendar filling the window
 };

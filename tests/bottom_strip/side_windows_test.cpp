@@ -199,8 +199,14 @@ void SideWindowsTest::calendarWindowAsDesigned()
     QCOMPARE(calendarWindow->minimumSize(), QSize(155, 153));
     QCOMPARE(calendarWindow->maximumSize(), QSize(155, 153));
 
+    fixture.form->show();
+    open(fixture, u"Label22"_s);
+    QVERIFY(QTest::qWaitForWindowExposed(calendarWindow));
     const auto *calendar = calendarWindow->findChild<QCalendarWidget *>(u"Calendar1"_s);
     QVERIFY(calendar);
+    QVERIFY(calendar->isVisible());
+    // The keys pick days from the start, not the month arrows.
+    QCOMPARE(calendarWindow->focusWidget(), calendar->findChild<QWidget *>(u"qt_calendar_calendarview"_s));
     QCOMPARE(calendar->geometry(), QRect(0, 0, 155, 153));
     QCOMPARE(calendar->verticalHeaderFormat(), QCalendarWidget::NoVerticalHeader);
     QVERIFY(calendar->horizontalHeaderFormat() != QCalendarWidget::NoHorizontalHeader);
