@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstdlib>
 #include <fcntl.h>
+#include <memory>
 #include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -23,6 +24,11 @@ public:
     UniqueFd(const UniqueFd &) = delete;
     UniqueFd &operator=(const UniqueFd &) = delete;
     UniqueFd(UniqueFd &&other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
+    UniqueFd &operator=(UniqueFd &&other) noexcept
+    {
+        reset(std::exchange(other.m_fd, -1));
+        return *this;
+    }
     ~UniqueFd() { reset(); }
 
     int get() const { return m_fd; }
@@ -66,8 +72,13 @@ bool writeAll(int fd, std::string_view bytes)
 // Opens the target for writing without truncating it, creating it if missing.
 UniqueFd openTarget(const std::string &path, bool &created)
 {
-    UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    created = false;
+    UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CLOEXEC));
+    if (fd || errno != ENOENT)
+        return fd;
+    fd.reset(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     created = static_cast<bool>(fd);
+    // Made by someone else meanwhile, or a symlink whose target is missing.
     if (!fd && errno == EEXIST)
         fd.reset(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666));
     return fd;
@@ -99,14 +110,14 @@ public:
     TempFile(int folderFd, std::string name, mode_t mode)
         : m_folderFd(folderFd), m_name(std::move(name))
     {
-        // A leftover from a save that was killed between linking and renaming.
-        ::unlinkat(m_folderFd, m_name.c_str(), 0);
         // Unnamed until complete, so a save killed while writing leaves nothing.
         m_fd.reset(::openat(m_folderFd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
         if (!m_fd) {
-            m_fd.reset(::openat(m_folderFd, m_name.c_str(),
-                                O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
-            m_linked = static_cast<bool>(m_fd);
+            const auto createNamed = [&] {
+                m_fd.reset(::openat(m_folderFd, m_name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+                return static_cast<bool>(m_fd);
+            };
+            m_linked = createNamed() || (removeLeftover() && createNamed());
         }
     }
     TempFile(const TempFile &) = delete;
@@ -123,11 +134,8 @@ public:
 
     bool link()
     {
-        if (m_linked)
-            return true;
-        const std::string self = "/proc/self/fd/" + std::to_string(m_fd.get());
-        m_linked = ::linkat(AT_FDCWD, self.c_str(), m_folderFd, m_name.c_str(), AT_SYMLINK_FOLLOW) == 0
-            || ::linkat(m_fd.get(), "", m_folderFd, m_name.c_str(), AT_EMPTY_PATH) == 0;
+        if (!m_linked)
+            m_linked = linkUnnamed() || (removeLeftover() && linkUnnamed());
         return m_linked;
     }
 
@@ -140,6 +148,20 @@ public:
     }
 
 private:
+    // Gives the unnamed file its name; false with errno set when that fails.
+    bool linkUnnamed() const
+    {
+        const std::string self = "/proc/self/fd/" + std::to_string(m_fd.get());
+        if (::linkat(AT_FDCWD, self.c_str(), m_folderFd, m_name.c_str(), AT_SYMLINK_FOLLOW) == 0)
+            return true;
+        return errno != EEXIST && ::linkat(m_fd.get(), "", m_folderFd, m_name.c_str(), AT_EMPTY_PATH) == 0;
+    }
+
+    // After the name was found taken: removes a complete copy left by a save
+    // that was killed between naming it and renaming it over the file. The
+    // file's lock keeps other saves of it away meanwhile.
+    bool removeLeftover() const { return errno == EEXIST && ::unlinkat(m_folderFd, m_name.c_str(), 0) == 0; }
+
     int m_folderFd;
     std::string m_name;
     UniqueFd m_fd;
@@ -182,25 +204,37 @@ FileBytes readShared(const std::string &path)
     return file;
 }
 
-std::string replaceFile(const std::string &path, const ByteSource &content)
-{
-    bool created = false;
-    UniqueFd target = openTarget(path, created);
-    // A target we created just now is removed again if the save fails.
-    struct CreatedGuard {
-        const std::string &path;
-        bool active;
-        ~CreatedGuard()
-        {
-            if (active)
-                ::unlink(path.c_str());
-        }
-    } createdGuard{path, created};
+struct Replacement::State {
+    explicit State(std::string targetPath) : path(std::move(targetPath)) {}
+    State(const State &) = delete;
+    State &operator=(const State &) = delete;
+    ~State()
+    {
+        // A target this save created is removed again when the save fails.
+        if (created && !inPlace)
+            ::unlink(path.c_str());
+    }
 
-    const auto cannotCreate = [&path] { return LogbookError(unableToCreate(path)); };
+    void write(const ByteSource &content);
+    void putInPlace();
+
+    std::string path;
+    bool created = false;
+    bool inPlace = false;
+    UniqueFd target;
+    std::string folder;
+    std::string name;
+    UniqueFd folderFd;
+    std::unique_ptr<TempFile> temp;
+};
+
+void Replacement::State::write(const ByteSource &content)
+{
+    const auto cannotCreate = [this] { return LogbookError(unableToCreate(path)); };
     const auto writeError = [] { return LogbookError(streamWriteError); };
+    target = openTarget(path, created);
     if (!target || ::flock(target.get(), LOCK_EX | LOCK_NB) != 0 || !isFileAtPath(target.get(), path)) {
-        createdGuard.active = false;
+        created = false;
         throw cannotCreate();
     }
     struct stat info {};
@@ -209,26 +243,49 @@ std::string replaceFile(const std::string &path, const ByteSource &content)
 
     const std::string resolved = resolvedPath(path);
     const std::size_t slash = resolved.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : resolved.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? resolved : resolved.substr(slash + 1);
-    UniqueFd folderFd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    folder = slash == std::string::npos ? "." : resolved.substr(0, slash + 1);
+    name = slash == std::string::npos ? resolved : resolved.substr(slash + 1);
+    folderFd.reset(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folderFd)
         throw cannotCreate();
 
-    TempFile temp(folderFd.get(), "." + name + ".saving", info.st_mode & 07777);
-    if (!temp)
+    temp = std::make_unique<TempFile>(folderFd.get(), "." + name + ".saving", info.st_mode & 07777);
+    if (!*temp)
         throw isDiskFull(errno) ? writeError() : cannotCreate();
-    if (!content([&temp](std::string_view piece) { return writeAll(temp.fd(), piece); }))
+    if (!content([this](std::string_view piece) { return writeAll(temp->fd(), piece); }))
         throw writeError();
     // Keep the owner where we may (only a privileged save can change it) and the mode.
-    [[maybe_unused]] const int owned = ::fchown(temp.fd(), info.st_uid, info.st_gid);
-    if (::fchmod(temp.fd(), info.st_mode & 07777) != 0 || ::fsync(temp.fd()) != 0)
+    [[maybe_unused]] const int owned = ::fchown(temp->fd(), info.st_uid, info.st_gid);
+    if (::fchmod(temp->fd(), info.st_mode & 07777) != 0)
         throw writeError();
-    if (!temp.link() || !temp.close() || !temp.renameOver(name))
-        throw writeError();
-    createdGuard.active = false;
-    return folder;
+#ifdef SYNC_FILE_RANGE_WRITE
+    // Start the write-out now, so that the copies written next go to disk
+    // together with this one and the flushes in putInPlace mostly wait for
+    // writes already under way. Only a hint: the fsync there reports failures.
+    ::sync_file_range(temp->fd(), 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
 }
+
+void Replacement::State::putInPlace()
+{
+    if (::fsync(temp->fd()) != 0 || !temp->link() || !temp->close() || !temp->renameOver(name))
+        throw LogbookError(streamWriteError);
+    inPlace = true;
+}
+
+Replacement::Replacement(const std::string &path, const ByteSource &content)
+    : m_state(std::make_unique<State>(path))
+{
+    m_state->write(content);
+}
+
+Replacement::Replacement(Replacement &&) noexcept = default;
+Replacement &Replacement::operator=(Replacement &&) noexcept = default;
+Replacement::~Replacement() = default;
+
+void Replacement::putInPlace() { m_state->putInPlace(); }
+
+const std::string &Replacement::folder() const { return m_state->folder; }
 
 void syncFolder(const std::string &folder)
 {

@@ -180,3 +180,13 @@ TEST_F(MonthLog, SaveCreatesMissingFilesInTheLogFolder)
     saveMonth(1, lineListOf({"second"}));
     expectJanuary("second\r\n", "second\r\n", "second\r\n");
 }
+
+TEST_F(MonthLog, ACopyLeftByAKilledSaveIsReplacedByTheNextSave)
+{
+    writeJanuary("old\r\n");
+    // A save killed between naming its finished copy and renaming it leaves this.
+    writeFile("log/.leden.csv.saving", "killed\r\n");
+    saveMonth(1, lineListOf({"new"}));
+    expectJanuary("new\r\n", "new\r\n", "new\r\n");
+    EXPECT_EQ(folderEntries("log"), januaryFiles);
+}
