@@ -42,7 +42,12 @@ public:
 
 bool printComparison(const FloorComparison &comparison, const RecordingReporter &reporter)
 {
-    std::printf("\n%s (goal: at most %.2fx the floor, linear growth)\n", comparison.title.c_str(), comparison.goal);
+    if (comparison.goalFromLines > 0)
+        std::printf("\n%s (goal: at most %.2fx the floor from %ld lines, linear growth)\n", comparison.title.c_str(),
+                    comparison.goal, comparison.goalFromLines);
+    else
+        std::printf("\n%s (goal: at most %.2fx the floor, linear growth)\n", comparison.title.c_str(),
+                    comparison.goal);
     std::printf("  %10s %14s %14s %8s %13s %13s\n", "lines", "subject ms", "floor ms", "ratio", "subject ns/ln",
                 "floor ns/ln");
     bool met = true;
@@ -62,10 +67,11 @@ bool printComparison(const FloorComparison &comparison, const RecordingReporter 
         const double ratio = time.seconds / floor->second.seconds;
         const double perLine = time.seconds * 1e9 / static_cast<double>(lines);
         const double floorPerLine = floor->second.seconds * 1e9 / static_cast<double>(lines);
+        const bool judged = lines >= comparison.goalFromLines;
+        const char *verdict = !judged ? "  (growth only)" : ratio <= comparison.goal ? "" : "  goal missed";
         std::printf("  %10ld %14.3f %14.3f %7.2fx %13.1f %13.1f%s\n", lines, time.seconds * 1e3,
-                    floor->second.seconds * 1e3, ratio, perLine, floorPerLine,
-                    ratio <= comparison.goal ? "" : "  goal missed");
-        met = met && ratio <= comparison.goal;
+                    floor->second.seconds * 1e3, ratio, perLine, floorPerLine, verdict);
+        met = met && (!judged || ratio <= comparison.goal);
         if (firstLines == 0) {
             firstLines = lines;
             firstPerLine = perLine;

@@ -12,6 +12,7 @@ struct FloorComparison {
     std::string subject; // family name of the code measured
     std::string floor;   // family name of its floor
     double goal;         // largest subject / floor ratio allowed
+    long goalFromLines = 0; // smaller line counts show only how the time grows
 };
 
 // The statistic compared when a benchmark runs with repetitions: the fastest

@@ -203,9 +203,12 @@ int main(int argc, char *argv[])
     for (const auto &[month, count] : sizes)
         writeWholeFile(logbook::monthFilePath(logbook::month(month).stem, logbook::FileKind::Primary),
                        typicalLines(static_cast<std::size_t>(count)).fileBytes());
+    // The goal is set for a month of 100,000 lines. At 10,000 lines the
+    // screen switch itself, a fixed cost, is most of the time; that month shows
+    // how the time grows with the lines.
     return runAgainstFloors(argc, argv,
                             {{"Entry screen: month button to filled list, against logbook::loadMonth",
-                              "entryScreen", "loadFloor", 2.0},
+                              "entryScreen", "loadFloor", 2.0, 100'000},
                              {"Log screen: log month button to filled list, against logbook::loadMonth",
-                              "logScreen", "loadFloor", 2.0}});
+                              "logScreen", "loadFloor", 2.0, 100'000}});
 }

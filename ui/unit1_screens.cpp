@@ -27,13 +27,15 @@ void TForm1::hideMenuScreen()
 void TForm1::chooseMonth(int month)
 {
     mesic = month;
-    hideMenuScreen();
     for (QWidget *control : std::initializer_list<QWidget *>{
              Button1, Button2, Button3, Label1, Label2, Label3, Label4, Label5, Label6, Label8, Label9, Label10,
              Label11, Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, ListBox1})
         control->show();
-    // The clicked month button has gone; typing starts at the day.
+    // Typing starts at the day. The focus leaves the clicked month button
+    // before the menu goes, or each hidden month button would pass it on to
+    // the next one.
     Edit1->setFocus();
+    hideMenuScreen();
     m_records->replaceLines(logbook::loadMonth(month));
 }
 

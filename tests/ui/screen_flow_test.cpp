@@ -123,6 +123,8 @@ void ScreenFlowTest::choosingAMonthShowsTheEntryScreenWithItsLines()
     QCOMPARE(list->geometry(), QRect(128, 40, 352, 301));
     QCOMPARE(uitest::rows(list), monthRows(month));
     QCOMPARE(uitest::selectedRows(list), QList<int>());
+    // Typing starts at the day, whichever month button had the focus.
+    QCOMPARE(QApplication::focusWidget(), control(form(), u"Edit1"_s));
     QCOMPARE(m_fixture->report.messages, QStringList());
     QCOMPARE(uitest::logFolder(*m_fixture), before);
 }
