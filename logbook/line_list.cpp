@@ -137,7 +137,9 @@ std::string LineList::fileBytes() const
 
 bool LineList::writeFileBytes(const ByteSink &sink) const
 {
-    static constexpr std::size_t pieceSize = 64 * 1024;
+    // Large enough that the write calls cost little beside the copying (with
+    // 64 KiB pieces a save of a long month took a quarter longer).
+    static constexpr std::size_t pieceSize = 1024 * 1024;
     std::string piece;
     piece.reserve(pieceSize);
     for (const Span &span : m_spans) {

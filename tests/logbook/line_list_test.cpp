@@ -7,6 +7,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using logbook::LineList;
@@ -115,6 +116,36 @@ TEST(LineList, ManyAppendsKeepEveryLine)
     }
     EXPECT_EQ(linesOf(list), expected);
     EXPECT_EQ(list.fileBytes(), withCrLf(expected));
+}
+
+TEST(LineList, FileBytesGivenInPiecesJoinUpExactly)
+{
+    // Lines for several pieces, with one line longer than any piece among them.
+    std::vector<std::string> lines;
+    for (int i = 0; i < 40'000; ++i)
+        lines.push_back("řádek " + std::to_string(i) + std::string(static_cast<std::size_t>(i % 89), 'x'));
+    lines.insert(lines.begin() + 20'000, std::string(3u << 20, 'L'));
+    LineList list;
+    for (const std::string &line : lines)
+        list.append(line);
+
+    std::string joined;
+    int pieces = 0;
+    EXPECT_TRUE(list.writeFileBytes([&](std::string_view piece) {
+        joined += piece;
+        ++pieces;
+        return true;
+    }));
+    EXPECT_EQ(joined, withCrLf(lines));
+    EXPECT_GT(pieces, 3);
+
+    // A sink that refuses stops the writing at once.
+    int calls = 0;
+    EXPECT_FALSE(list.writeFileBytes([&calls](std::string_view) {
+        ++calls;
+        return false;
+    }));
+    EXPECT_EQ(calls, 1);
 }
 
 TEST(LineList, AppendingAfterAnEraseKeepsTheOrder)
