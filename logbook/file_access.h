@@ -23,33 +23,14 @@ FileBytes readShared(const std::string &path);
 // stopped (a write failed).
 using ByteSource = std::function<bool(const std::function<bool(std::string_view)> &sink)>;
 
-// A new version of one file, written beside it while the file is held
-// exclusively. The file itself changes only in putInPlace, so whatever happens
-// it holds either its old content or all of the new; a replacement dropped
-// before then leaves it as it was. A symlink is written through to its target;
-// the permission bits are kept.
-class Replacement {
-public:
-    // Takes the file and writes `content` beside it. Fails with "Unable to
-    // create file" when the file cannot be opened for writing or is held by
-    // another program, and with "Stream write error" when the bytes cannot be
-    // written in full.
-    Replacement(const std::string &path, const ByteSource &content);
-    Replacement(Replacement &&) noexcept;
-    Replacement &operator=(Replacement &&) noexcept;
-    ~Replacement();
-
-    // Makes the new bytes durable and renames them over the file. Fails with
-    // "Stream write error".
-    void putInPlace();
-
-    // The folder whose entry putInPlace changes, for syncFolder.
-    const std::string &folder() const;
-
-private:
-    struct State;
-    std::unique_ptr<State> m_state;
-};
+// Replaces the file's content with the bytes `content` gives, so that whatever
+// happens the file holds either its old content or all of the new. The file is
+// held exclusively meanwhile. A symlink is written through to its target; the
+// permission bits are kept. Fails with "Unable to create file" when the file
+// cannot be opened for writing or is held by another program, and with "Stream
+// write error" when the bytes cannot be written in full. Returns the folder
+// whose entry changed, for syncFolder.
+std::string replaceFile(const std::string &path, const ByteSource &content);
 
 // Makes the renames done in `folder` durable.
 void syncFolder(const std::string &folder);

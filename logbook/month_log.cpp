@@ -5,7 +5,6 @@
 #include "month_table.h"
 
 #include <algorithm>
-#include <exception>
 #include <vector>
 
 namespace logbook {
@@ -23,45 +22,28 @@ void saveMonth(int month, const LineList &lines)
         return lines.writeFileBytes(sink);
     };
     const std::string_view stem = logbook::month(month).stem;
-    std::exception_ptr failure;
-
-    // All three copies are written before any is flushed, so that their writes
-    // reach the disk together rather than one flush after another.
-    std::vector<file_access::Replacement> written;
-    try {
-        for (FileKind kind : saveOrder)
-            written.emplace_back(monthFilePath(stem, kind), content);
-    } catch (const LogbookError &) {
-        failure = std::current_exception();
-    }
-
-    // Then each takes its place in order, up to the first that fails; the
-    // files from there on keep their old content.
     std::vector<std::string> changedFolders;
-    try {
-        for (file_access::Replacement &replacement : written) {
-            replacement.putInPlace();
-            if (std::find(changedFolders.begin(), changedFolders.end(), replacement.folder())
-                == changedFolders.end())
-                changedFolders.push_back(replacement.folder());
-        }
-    } catch (const LogbookError &) {
-        // A failure here is in an earlier file than one in the first loop.
-        failure = std::current_exception();
-    }
-    written.clear();
-
-    // Folders are synced also when a file failed, so the files already
-    // replaced stay replaced after a power cut.
-    try {
+    // Folders are synced once at the end, also when a later file fails, so the
+    // files already replaced stay replaced after a power cut.
+    const auto syncChanged = [&changedFolders] {
         for (const std::string &folder : changedFolders)
             file_access::syncFolder(folder);
+    };
+    try {
+        for (FileKind kind : saveOrder) {
+            std::string folder = file_access::replaceFile(monthFilePath(stem, kind), content);
+            if (std::find(changedFolders.begin(), changedFolders.end(), folder) == changedFolders.end())
+                changedFolders.push_back(std::move(folder));
+        }
     } catch (const LogbookError &) {
-        if (!failure)
-            throw;
+        try {
+            syncChanged();
+        } catch (const LogbookError &) {
+            // The first failure is the one to report.
+        }
+        throw;
     }
-    if (failure)
-        std::rethrow_exception(failure);
+    syncChanged();
 }
 
 } // namespace logbook

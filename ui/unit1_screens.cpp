@@ -55,13 +55,14 @@ void TForm1::Button15Click() { chooseMonth(12); }
 // "Zobrazit logy": the log screen.
 void TForm1::Button16Click()
 {
-    hideMenuScreen();
     for (QPushButton *control : m_logMonthButtons)
         control->show();
     ListBox1->setGeometry(10, ListBox1->y(), 470, 336);
     ListBox1->show();
-    // The clicked button has gone; the focus goes to the first month, not to the empty list.
+    // The focus goes to the first month, not to the empty list, and leaves the
+    // clicked button before the menu goes.
     m_logMonthButtons.front()->setFocus();
+    hideMenuScreen();
 }
 
 void TForm1::showMonthLog(int month)

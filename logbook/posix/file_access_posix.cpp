@@ -7,7 +7,6 @@
 #include <climits>
 #include <cstdlib>
 #include <fcntl.h>
-#include <memory>
 #include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -24,11 +23,6 @@ public:
     UniqueFd(const UniqueFd &) = delete;
     UniqueFd &operator=(const UniqueFd &) = delete;
     UniqueFd(UniqueFd &&other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
-    UniqueFd &operator=(UniqueFd &&other) noexcept
-    {
-        reset(std::exchange(other.m_fd, -1));
-        return *this;
-    }
     ~UniqueFd() { reset(); }
 
     int get() const { return m_fd; }
@@ -157,9 +151,9 @@ private:
         return errno != EEXIST && ::linkat(m_fd.get(), "", m_folderFd, m_name.c_str(), AT_EMPTY_PATH) == 0;
     }
 
-    // After the name was found taken: removes a complete copy left by a save
-    // that was killed between naming it and renaming it over the file. The
-    // file's lock keeps other saves of it away meanwhile.
+    // After the name was found taken: removes the copy left by a save that was
+    // killed before renaming it over the file. The file's lock keeps other
+    // saves of it away meanwhile.
     bool removeLeftover() const { return errno == EEXIST && ::unlinkat(m_folderFd, m_name.c_str(), 0) == 0; }
 
     int m_folderFd;
@@ -204,37 +198,25 @@ FileBytes readShared(const std::string &path)
     return file;
 }
 
-struct Replacement::State {
-    explicit State(std::string targetPath) : path(std::move(targetPath)) {}
-    State(const State &) = delete;
-    State &operator=(const State &) = delete;
-    ~State()
-    {
-        // A target this save created is removed again when the save fails.
-        if (created && !inPlace)
-            ::unlink(path.c_str());
-    }
-
-    void write(const ByteSource &content);
-    void putInPlace();
-
-    std::string path;
-    bool created = false;
-    bool inPlace = false;
-    UniqueFd target;
-    std::string folder;
-    std::string name;
-    UniqueFd folderFd;
-    std::unique_ptr<TempFile> temp;
-};
-
-void Replacement::State::write(const ByteSource &content)
+std::string replaceFile(const std::string &path, const ByteSource &content)
 {
-    const auto cannotCreate = [this] { return LogbookError(unableToCreate(path)); };
+    bool created = false;
+    UniqueFd target = openTarget(path, created);
+    // A target we created just now is removed again if the save fails.
+    struct CreatedGuard {
+        const std::string &path;
+        bool active;
+        ~CreatedGuard()
+        {
+            if (active)
+                ::unlink(path.c_str());
+        }
+    } createdGuard{path, created};
+
+    const auto cannotCreate = [&path] { return LogbookError(unableToCreate(path)); };
     const auto writeError = [] { return LogbookError(streamWriteError); };
-    target = openTarget(path, created);
     if (!target || ::flock(target.get(), LOCK_EX | LOCK_NB) != 0 || !isFileAtPath(target.get(), path)) {
-        created = false;
+        createdGuard.active = false;
         throw cannotCreate();
     }
     struct stat info {};
@@ -243,49 +225,26 @@ void Replacement::State::write(const ByteSource &content)
 
     const std::string resolved = resolvedPath(path);
     const std::size_t slash = resolved.rfind('/');
-    folder = slash == std::string::npos ? "." : resolved.substr(0, slash + 1);
-    name = slash == std::string::npos ? resolved : resolved.substr(slash + 1);
-    folderFd.reset(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const std::string folder = slash == std::string::npos ? "." : resolved.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? resolved : resolved.substr(slash + 1);
+    UniqueFd folderFd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folderFd)
         throw cannotCreate();
 
-    temp = std::make_unique<TempFile>(folderFd.get(), "." + name + ".saving", info.st_mode & 07777);
-    if (!*temp)
+    TempFile temp(folderFd.get(), "." + name + ".saving", info.st_mode & 07777);
+    if (!temp)
         throw isDiskFull(errno) ? writeError() : cannotCreate();
-    if (!content([this](std::string_view piece) { return writeAll(temp->fd(), piece); }))
+    if (!content([&temp](std::string_view piece) { return writeAll(temp.fd(), piece); }))
         throw writeError();
     // Keep the owner where we may (only a privileged save can change it) and the mode.
-    [[maybe_unused]] const int owned = ::fchown(temp->fd(), info.st_uid, info.st_gid);
-    if (::fchmod(temp->fd(), info.st_mode & 07777) != 0)
+    [[maybe_unused]] const int owned = ::fchown(temp.fd(), info.st_uid, info.st_gid);
+    if (::fchmod(temp.fd(), info.st_mode & 07777) != 0 || ::fsync(temp.fd()) != 0)
         throw writeError();
-#ifdef SYNC_FILE_RANGE_WRITE
-    // Start the write-out now, so that the copies written next go to disk
-    // together with this one and the flushes in putInPlace mostly wait for
-    // writes already under way. Only a hint: the fsync there reports failures.
-    ::sync_file_range(temp->fd(), 0, 0, SYNC_FILE_RANGE_WRITE);
-#endif
+    if (!temp.link() || !temp.close() || !temp.renameOver(name))
+        throw writeError();
+    createdGuard.active = false;
+    return folder;
 }
-
-void Replacement::State::putInPlace()
-{
-    if (::fsync(temp->fd()) != 0 || !temp->link() || !temp->close() || !temp->renameOver(name))
-        throw LogbookError(streamWriteError);
-    inPlace = true;
-}
-
-Replacement::Replacement(const std::string &path, const ByteSource &content)
-    : m_state(std::make_unique<State>(path))
-{
-    m_state->write(content);
-}
-
-Replacement::Replacement(Replacement &&) noexcept = default;
-Replacement &Replacement::operator=(Replacement &&) noexcept = default;
-Replacement::~Replacement() = default;
-
-void Replacement::putInPlace() { m_state->putInPlace(); }
-
-const std::string &Replacement::folder() const { return m_state->folder; }
 
 void syncFolder(const std::string &folder)
 {

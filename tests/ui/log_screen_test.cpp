@@ -115,6 +115,8 @@ void LogScreenTest::openingShowsTheSmallMonthButtonsAndAWideEmptyList()
              QStringList());
     QCOMPARE(list()->geometry(), QRect(10, 40, 470, 336));
     QCOMPARE(uitest::rows(list()), QStringList());
+    // The keys choose a month at once, not the empty list.
+    QCOMPARE(QApplication::focusWidget(), control(form(), u"Button17"_s));
     QCOMPARE(form().mesic, 0);
 }
 
