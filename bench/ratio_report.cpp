@@ -42,12 +42,10 @@ public:
 
 bool printComparison(const FloorComparison &comparison, const RecordingReporter &reporter)
 {
-    if (comparison.goalFromLines > 0)
-        std::printf("\n%s (goal: at most %.2fx the floor from %ld lines, linear growth)\n", comparison.title.c_str(),
-                    comparison.goal, comparison.goalFromLines);
-    else
-        std::printf("\n%s (goal: at most %.2fx the floor, linear growth)\n", comparison.title.c_str(),
-                    comparison.goal);
+    const std::string judgedFrom =
+        comparison.goalFromLines > 0 ? " from " + std::to_string(comparison.goalFromLines) + " lines" : "";
+    std::printf("\n%s (goal: at most %.2fx the floor%s, linear growth)\n", comparison.title.c_str(), comparison.goal,
+                judgedFrom.c_str());
     std::printf("  %10s %14s %14s %8s %13s %13s\n", "lines", "subject ms", "floor ms", "ratio", "subject ns/ln",
                 "floor ns/ln");
     bool met = true;

@@ -19,9 +19,11 @@ struct FileBytes {
 // open file" when the file is missing, unreadable or held by a writer.
 FileBytes readShared(const std::string &path);
 
-// Gives a file's new content to `sink` piece by piece; false when the sink
-// stopped (a write failed).
-using ByteSource = std::function<bool(const std::function<bool(std::string_view)> &sink)>;
+// Takes one piece of a file's content; false when it could not be written.
+using ByteSink = std::function<bool(std::string_view)>;
+// Gives a file's new content to a sink piece by piece; false when the sink
+// stopped.
+using ByteSource = std::function<bool(const ByteSink &sink)>;
 
 // Replaces the file's content with the bytes `content` gives, so that whatever
 // happens the file holds either its old content or all of the new. The file is

@@ -141,7 +141,8 @@ bool LineList::writeFileBytes(const ByteSink &sink) const
     // 64 KiB pieces a save of a long month took a quarter longer).
     static constexpr std::size_t pieceSize = 1024 * 1024;
     std::string piece;
-    piece.reserve(pieceSize);
+    // A short month needs no more than its own size.
+    piece.reserve(std::min(pieceSize, m_used + 2 * m_spans.size()));
     for (const Span &span : m_spans) {
         if (piece.size() + span.length + 2 > pieceSize && !piece.empty()) {
             if (!sink(piece))
