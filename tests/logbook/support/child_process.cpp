@@ -1,8 +1,10 @@
 #include "child_process.h"
 
 #include <cerrno>
+#include <csignal>
 #include <exception>
 #include <fcntl.h>
+#include <poll.h>
 #include <stdexcept>
 #include <sys/file.h>
 #include <sys/wait.h>
@@ -45,9 +47,33 @@ int waitFor(int pid)
     return status;
 }
 
-} // namespace
+using Clock = std::chrono::steady_clock;
 
-std::string runInChild(const std::function<std::string()> &body)
+// Reads until the end; false when `deadline` passed first.
+bool readToEndBy(int fd, Clock::time_point deadline, std::string &text)
+{
+    char buffer[4096];
+    for (;;) {
+        int timeout = -1;
+        if (deadline != Clock::time_point::max()) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+            if (left.count() <= 0)
+                return false;
+            timeout = static_cast<int>(left.count());
+        }
+        pollfd input{fd, POLLIN, 0};
+        if (::poll(&input, 1, timeout) <= 0)
+            continue;
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return true;
+        text.append(buffer, static_cast<std::size_t>(got));
+    }
+}
+
+std::string runChild(const std::function<std::string()> &body, Clock::time_point deadline)
 {
     int pipeFds[2];
     if (::pipe(pipeFds) != 0)
@@ -68,12 +94,29 @@ std::string runInChild(const std::function<std::string()> &body)
         ::_exit(0);
     }
     ::close(pipeFds[1]);
-    std::string result = readToEnd(pipeFds[0]);
+    std::string result;
+    const bool ended = readToEndBy(pipeFds[0], deadline, result);
     ::close(pipeFds[0]);
+    if (!ended)
+        ::kill(pid, SIGKILL);
     const int status = waitFor(pid);
+    if (!ended)
+        return "child still running at its time limit";
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return "child ended abnormally, wait status " + std::to_string(status);
     return result;
+}
+
+} // namespace
+
+std::string runInChild(const std::function<std::string()> &body)
+{
+    return runChild(body, Clock::time_point::max());
+}
+
+std::string runInChildFor(std::chrono::milliseconds limit, const std::function<std::string()> &body)
+{
+    return runChild(body, Clock::now() + limit);
 }
 
 LockHolder::LockHolder(const std::string &path, LockMode mode)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -8,6 +9,10 @@
 // For what must happen in another process: holding locks, dropping root,
 // lowering resource limits.
 std::string runInChild(const std::function<std::string()> &body);
+
+// As runInChild, but a child still running after `limit` is killed and
+// reported so, for a step that might hang: the test then fails instead.
+std::string runInChildFor(std::chrono::milliseconds limit, const std::function<std::string()> &body);
 
 enum class LockMode { Shared, Exclusive };
 
