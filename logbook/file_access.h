@@ -16,7 +16,8 @@ struct FileBytes {
 };
 
 // Reads the whole file while others may read it too. Fails with "Unable to
-// open file" when the file is missing, unreadable or held by a writer.
+// open file" when the file is missing, unreadable or held by a writer, and at
+// once when it is no regular file (a named pipe, socket, device or folder).
 FileBytes readShared(const std::string &path);
 
 // Takes one piece of a file's content; false when it could not be written.
@@ -29,9 +30,10 @@ using ByteSource = std::function<bool(const ByteSink &sink)>;
 // happens the file holds either its old content or all of the new. The file is
 // held exclusively meanwhile. A symlink is written through to its target; the
 // permission bits are kept. Fails with "Unable to create file" when the file
-// cannot be opened for writing or is held by another program, and with "Stream
-// write error" when the bytes cannot be written in full. Returns the folder
-// whose entry changed, for syncFolder.
+// cannot be opened for writing, is held by another program or is no regular
+// file (at once, as for reading), and with "Stream write error" when the bytes
+// cannot be written in full. Returns the folder whose entry changed, for
+// syncFolder.
 std::string replaceFile(const std::string &path, const ByteSource &content);
 
 // Makes the renames done in `folder` durable.

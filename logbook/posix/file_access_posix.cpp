@@ -63,18 +63,29 @@ bool writeAll(int fd, std::string_view bytes)
     return true;
 }
 
+// Opening a named pipe waits for its other end, and a terminal may become ours;
+// non-blocking, a pipe opens at once (or fails with ENXIO when written) and
+// fstat then tells it from a file.
+constexpr int openWithoutWaiting = O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+
+bool isRegular(int fd, struct stat &info)
+{
+    return ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+}
+
 // Opens the target for writing without truncating it, creating it if missing.
+// Only its lock and its details are needed, so it may stay non-blocking.
 UniqueFd openTarget(const std::string &path, bool &created)
 {
     created = false;
-    UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CLOEXEC));
+    UniqueFd fd(::open(path.c_str(), O_WRONLY | openWithoutWaiting));
     if (fd || errno != ENOENT)
         return fd;
-    fd.reset(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    fd.reset(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | openWithoutWaiting, 0666));
     created = static_cast<bool>(fd);
     // Made by someone else meanwhile, or a symlink whose target is missing.
     if (!fd && errno == EEXIST)
-        fd.reset(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666));
+        fd.reset(::open(path.c_str(), O_WRONLY | O_CREAT | openWithoutWaiting, 0666));
     return fd;
 }
 
@@ -167,11 +178,12 @@ private:
 FileBytes readShared(const std::string &path)
 {
     const auto fail = [&path] { return LogbookError(unableToOpen(path)); };
-    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!fd || ::flock(fd.get(), LOCK_SH | LOCK_NB) != 0)
-        throw fail();
+    UniqueFd fd(::open(path.c_str(), O_RDONLY | openWithoutWaiting));
     struct stat info {};
-    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
+    if (!fd || !isRegular(fd.get(), info))
+        throw fail();
+    // A file system may hand the flag on to its reads (FUSE does); read as usual.
+    if (::fcntl(fd.get(), F_SETFL, 0) != 0 || ::flock(fd.get(), LOCK_SH | LOCK_NB) != 0)
         throw fail();
 
     FileBytes file;
@@ -220,7 +232,7 @@ std::string replaceFile(const std::string &path, const ByteSource &content)
         throw cannotCreate();
     }
     struct stat info {};
-    if (::fstat(target.get(), &info) != 0 || !S_ISREG(info.st_mode))
+    if (!isRegular(target.get(), info))
         throw cannotCreate();
 
     const std::string resolved = resolvedPath(path);
