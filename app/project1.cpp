@@ -1,11 +1,10 @@
 // The program entry: the three windows and the event loop.
+#include "application.h"
 #include "program.h"
-
-#include <QApplication>
 
 int main(int argc, char *argv[])
 {
-    QApplication application(argc, argv);
+    Application application(argc, argv);
     Program program;
     program.mainWindow().show();
     return QApplication::exec();

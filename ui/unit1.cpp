@@ -13,6 +13,8 @@
 #include <QTableView>
 #include <QTimer>
 
+#include <limits>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -107,13 +109,18 @@ QPushButton *button(QWidget *parent, const char *name, QRect geometry, const QSt
 {
     auto *pushButton = place<QPushButton>(parent, name, geometry, shown);
     pushButton->setText(text);
-    pushButton->setAutoDefault(false);
+    // Enter presses the focused button, as Space does.
+    pushButton->setAutoDefault(true);
     return pushButton;
 }
 
-QLineEdit *edit(QWidget *parent, const char *name, QPoint topLeft, int width)
+// A field with no length limit, named for screen readers by the label beside it.
+QLineEdit *edit(QWidget *parent, const char *name, QPoint topLeft, int width, QLabel *label)
 {
-    return place<QLineEdit>(parent, name, QRect(topLeft, QSize(width, 21)), false);
+    auto *field = place<QLineEdit>(parent, name, QRect(topLeft, QSize(width, 21)), false);
+    field->setMaxLength(std::numeric_limits<int>::max());
+    label->setBuddy(field);
+    return field;
 }
 
 QString caption(const logbook::Month &month)
@@ -167,6 +174,7 @@ void TForm1::createControls()
     Bevel2 = frame(this, "Bevel2", {108, 441, 371, 31}, QFrame::Panel);
     Image3 = picture(this, "Image3", {117, 445, 51, 23}, u":/assets/like.png"_s, true);
     Image3->setCursor(Qt::PointingHandCursor);
+    Image3->setAccessibleName(u"To se mi líbí: stránka programu na Facebooku"_s);
     Label21 = place<QLabel>(this, "Label21", {176, 443, 296, 26}, true);
     Label21->setWordWrap(true);
     Label21->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -192,6 +200,8 @@ void TForm1::createControls()
                          Look::Default, true);
     Image1 = picture(this, "Image1", {10, 412, 90, 34}, u":/assets/licence-badge.png"_s, true);
     Image1->setMouseTracking(true);
+    Image1->setAccessibleName(u"Licence programu"_s);
+    Image1->setAccessibleDescription(licenceNotice);
     Label16 = staticText(this, "Label16", {128, 412}, u"Aktuální čas:"_s, Look::Default, true);
     Label17 = staticText(this, "Label17", {198, 412}, u"zjišťuji..."_s, Look::Default, true);
     Label18 = staticText(this, "Label18", {128, 424}, u"Aktuální datum: "_s, Look::Default, true);
@@ -212,6 +222,9 @@ void TForm1::createControls()
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
     ListBox1->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListBox1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // One stop in the tab order, as a list box is; the arrows move inside it.
+    ListBox1->setTabKeyNavigation(false);
+    ListBox1->setAccessibleName(u"Záznamy měsíce"_s);
     ListBox1->setShowGrid(false);
     ListBox1->setWordWrap(false);
     // A line longer than the list is cut at its edge, as in a plain list box.
@@ -223,12 +236,12 @@ void TForm1::createControls()
     ListBox1->verticalHeader()->setMinimumSectionSize(1);
     ListBox1->verticalHeader()->setDefaultSectionSize(ListBox1->fontMetrics().height() + 2);
     Button1 = button(this, "Button1", {166, 352, 75, 25}, u"Uložit"_s, false);
-    Edit1 = edit(this, "Edit1", {10, 40}, 72);
-    Edit2 = edit(this, "Edit2", {10, 96}, 72);
-    Edit3 = edit(this, "Edit3", {10, 152}, 72);
-    Edit4 = edit(this, "Edit4", {10, 208}, 72);
-    Edit5 = edit(this, "Edit5", {10, 264}, 72);
-    Edit6 = edit(this, "Edit6", {10, 320}, 112);
+    Edit1 = edit(this, "Edit1", {10, 40}, 72, Label1);
+    Edit2 = edit(this, "Edit2", {10, 96}, 72, Label2);
+    Edit3 = edit(this, "Edit3", {10, 152}, 72, Label3);
+    Edit4 = edit(this, "Edit4", {10, 208}, 72, Label4);
+    Edit5 = edit(this, "Edit5", {10, 264}, 72, Label5);
+    Edit6 = edit(this, "Edit6", {10, 320}, 112, Label6);
     Button2 = button(this, "Button2", {88, 352, 75, 25}, u"Smazat"_s, false);
     Button3 = button(this, "Button3", {10, 352, 75, 25}, u"Přidat"_s, false);
 
