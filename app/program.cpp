@@ -13,7 +13,7 @@ Program::Program()
     // Before any window exists, so that every window is made with it.
     QApplication::setFont(defaultDialogFont());
     Form1 = std::make_unique<TForm1>(Form1Services{m_dialogs, m_errorReport, m_launcher, m_clock,
-                                                   ClockFormat::fromLocale(QLocale::system()),
+                                                   ClockFormat::fromUserSettings(),
                                                    [] { QCoreApplication::quit(); },
                                                    QString::fromUtf8(oblakan::facebookUrl)});
     Form2 = std::make_unique<TForm2>(Form1.get());

@@ -1,5 +1,7 @@
 #include "clock.h"
 
+#include "time_locale.h"
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -38,6 +40,12 @@ ClockFormat ClockFormat::fromLocale(const QLocale &locale)
     format.m_timeSeparator = separatorAfterHour(timePattern, hourEnd);
     format.m_datePattern = locale.dateFormat(QLocale::ShortFormat);
     return format;
+}
+
+ClockFormat ClockFormat::fromUserSettings()
+{
+    // An unknown name gives the C locale, and with it the defaults.
+    return fromLocale(QLocale(QString::fromStdString(platform::timeLocaleName())));
 }
 
 QString ClockFormat::time(QTime time) const

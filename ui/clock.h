@@ -22,6 +22,8 @@ class ClockFormat {
 public:
     // The C or POSIX locale means no regional setting: ":" and "M/d/yy".
     static ClockFormat fromLocale(const QLocale &locale);
+    // The formats of the locale the user chose for times and dates.
+    static ClockFormat fromUserSettings();
 
     // 24-hour time with two-digit minutes and seconds, and no AM/PM part.
     QString time(QTime time) const;

@@ -8,6 +8,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <array>
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 class ClockTest : public QObject {
@@ -16,6 +19,8 @@ class ClockTest : public QObject {
 private slots:
     void formatsForTheRegionalSettings_data();
     void formatsForTheRegionalSettings();
+    void takesTheTimeLocaleFromTheEnvironment_data();
+    void takesTheTimeLocaleFromTheEnvironment();
     void labelsWaitForTheFirstTick();
     void everyTickShowsTheClockOnEveryScreen();
     void dateChangesOnTheFirstTickAfterMidnight();
@@ -90,6 +95,60 @@ void ClockTest::formatsForTheRegionalSettings()
     const ClockFormat format = ClockFormat::fromLocale(locale);
     QCOMPARE(format.time(moment.time()), time);
     QCOMPARE(format.date(moment.date()), date);
+}
+
+void ClockTest::takesTheTimeLocaleFromTheEnvironment_data()
+{
+    // The three variables the C library looks at for times, in its order; a
+    // null value means unset.
+    QTest::addColumn<QByteArray>("lcAll");
+    QTest::addColumn<QByteArray>("lcTime");
+    QTest::addColumn<QByteArray>("lang");
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<QString>("date");
+
+    const QByteArray unset;
+    QTest::newRow("LC_TIME over LANG") << unset << "de_DE.UTF-8"_ba << "C.UTF-8"_ba << u"09:05:07"_s << u"16.12.26"_s;
+    QTest::newRow("LC_ALL over LC_TIME") << "C"_ba << "de_DE.UTF-8"_ba << "cs_CZ.UTF-8"_ba << u"9:05:07"_s
+                                         << u"12/16/26"_s;
+    QTest::newRow("LC_ALL alone") << "en_GB.UTF-8"_ba << unset << unset << u"09:05:07"_s << u"16/12/2026"_s;
+    QTest::newRow("empty LC_ALL counts as unset") << ""_ba << "cs_CZ.UTF-8"_ba << "de_DE.UTF-8"_ba << u"9:05:07"_s
+                                                  << u"16.12.26"_s;
+    QTest::newRow("LANG alone") << unset << unset << "da_DK.UTF-8"_ba << u"09.05.07"_s << u"16.12.2026"_s;
+    QTest::newRow("POSIX over LANG") << unset << "POSIX"_ba << "de_DE.UTF-8"_ba << u"9:05:07"_s << u"12/16/26"_s;
+    QTest::newRow("nothing set") << unset << unset << unset << u"9:05:07"_s << u"12/16/26"_s;
+    QTest::newRow("unknown locale") << unset << "xx_YY.UTF-8"_ba << unset << u"9:05:07"_s << u"12/16/26"_s;
+}
+
+void ClockTest::takesTheTimeLocaleFromTheEnvironment()
+{
+    QFETCH(QByteArray, lcAll);
+    QFETCH(QByteArray, lcTime);
+    QFETCH(QByteArray, lang);
+    QFETCH(QString, time);
+    QFETCH(QString, date);
+    const std::array<std::pair<const char *, QByteArray>, 3> settings{
+        {{"LC_ALL", lcAll}, {"LC_TIME", lcTime}, {"LANG", lang}}};
+    std::array<QByteArray, 3> before;
+    for (std::size_t i = 0; i < settings.size(); ++i) {
+        before[i] = qEnvironmentVariableIsSet(settings[i].first) ? qgetenv(settings[i].first) : QByteArray();
+        if (settings[i].second.isNull())
+            qunsetenv(settings[i].first);
+        else
+            qputenv(settings[i].first, settings[i].second);
+    }
+
+    const ClockFormat format = ClockFormat::fromUserSettings();
+
+    for (std::size_t i = 0; i < settings.size(); ++i) {
+        if (before[i].isNull())
+            qunsetenv(settings[i].first);
+        else
+            qputenv(settings[i].first, before[i]);
+    }
+    const QDateTime morning(QDate(2026, 12, 16), QTime(9, 5, 7));
+    QCOMPARE(format.time(morning.time()), time);
+    QCOMPARE(format.date(morning.date()), date);
 }
 
 void ClockTest::labelsWaitForTheFirstTick()
