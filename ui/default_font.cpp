@@ -1,10 +1,14 @@
 #include "default_font.h"
 
+#include <QStringList>
+
 using namespace Qt::StringLiterals;
 
 QFont defaultDialogFont()
 {
-    QFont font(u"Arial"_s);
-    font.setPixelSize(10);
+    QFont font;
+    // Liberation Sans Narrow has the metrics of Arial Narrow where that is missing.
+    font.setFamilies(QStringList{u"Arial Narrow"_s, u"Liberation Sans Narrow"_s});
+    font.setPixelSize(11);
     return font;
 }

@@ -2,7 +2,8 @@
 
 #include <QFont>
 
-// The font of every text the design leaves at the toolkit's default: the
-// windows were laid out for a small dialog font, and at this size every such
-// text fits its designed box (Label21 in its two lines).
+// The font of every text the design leaves at the toolkit's default. The
+// windows were laid out for a small, narrow dialog font: at this one each line
+// of the help text fits the help window's width, the invitation fits its two
+// lines, and the calendar's day names fit their cells.
 QFont defaultDialogFont();

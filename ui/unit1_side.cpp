@@ -22,9 +22,13 @@ void TForm1::Timer1Timer()
 
 void TForm1::showSideWindow(QWidget *window)
 {
-    // Shown first, so that its frame is part of the placement.
-    window->show();
-    centreOnScreen(window);
+    // Centred each time it becomes visible; one that is open stays where the
+    // user left it and only comes to the front. Shown first, so that its frame
+    // is part of the placement.
+    if (!window->isVisible()) {
+        window->show();
+        centreOnScreen(window);
+    }
     window->raise();
     window->activateWindow();
 }

@@ -1,6 +1,7 @@
 // The help and calendar windows: opened from the main window, never modal,
 // one of each, centred on every show, only hidden when closed.
 #include "build_settings.h"
+#include "default_font.h"
 #include "form_fixture.h"
 
 #include <QApplication>
@@ -8,7 +9,10 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QStyle>
+#include <QTableView>
 #include <QTest>
 
 #include <algorithm>
@@ -20,15 +24,21 @@ class SideWindowsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void opensOneWindowAndLeavesTheMainWindowUsable_data();
     void opensOneWindowAndLeavesTheMainWindowUsable();
     void centresTheWindowOnEveryShow_data();
     void centresTheWindowOnEveryShow();
+    void anOpenWindowStaysWhereTheUserLeftIt_data();
+    void anOpenWindowStaysWhereTheUserLeftIt();
     void closingOnlyHides_data();
     void closingOnlyHides();
     void helpWindowAsDesigned();
+    void helpTextKeepsItsDesignedLines();
     void calendarWindowAsDesigned();
     void calendarKeepsThePickedDateAcrossClose();
+    void calendarTextsFitInEveryLocale_data();
+    void calendarTextsFitInEveryLocale();
 
 private:
     static void addOpeners();
@@ -36,6 +46,11 @@ private:
     static int visibleWindowsOf(const char *windowClass);
     static void open(const FormFixture &fixture, const QString &opener);
 };
+
+void SideWindowsTest::initTestCase()
+{
+    QApplication::setFont(defaultDialogFont());
+}
 
 void SideWindowsTest::addOpeners()
 {
@@ -128,6 +143,33 @@ void SideWindowsTest::centresTheWindowOnEveryShow()
     QCOMPARE(window->frameGeometry().center(), screenCentre);
 }
 
+void SideWindowsTest::anOpenWindowStaysWhereTheUserLeftIt_data()
+{
+    addOpeners();
+}
+
+void SideWindowsTest::anOpenWindowStaysWhereTheUserLeftIt()
+{
+    QFETCH(QString, opener);
+    QFETCH(QString, windowClass);
+    FormFixture fixture;
+    fixture.form->show();
+    QWidget *window = sideWindow(fixture, windowClass);
+    open(fixture, opener);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+
+    // Moved aside, then the main window is used and the opener clicked again.
+    window->move(3, 4);
+    fixture.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(fixture.form.get()));
+    open(fixture, opener);
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->frameGeometry().topLeft(), QPoint(3, 4));
+    // It comes to the front.
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QCOMPARE(visibleWindowsOf(qPrintable(windowClass)), 1);
+}
+
 void SideWindowsTest::closingOnlyHides_data()
 {
     addOpeners();
@@ -187,6 +229,26 @@ void SideWindowsTest::helpWindowAsDesigned()
                  + QString::fromUtf8(oblakan::authorEmail) + u". Děkujeme."_s);
 }
 
+void SideWindowsTest::helpTextKeepsItsDesignedLines()
+{
+    FormFixture fixture;
+    const auto *text = fixture.form2->findChild<QLabel *>(u"Label1"_s);
+    QVERIFY(text);
+    const QFontMetrics metrics(text->font());
+    const int width = text->contentsRect().width();
+    QStringList tooWide;
+    for (const QString &line : text->text().split(u'\n')) {
+        if (metrics.horizontalAdvance(line) > width)
+            tooWide.append(line);
+    }
+    QCOMPARE(tooWide, QStringList());
+    // Laid out at its width, the text is no taller than its lines unwrapped:
+    // no line breaks a second time.
+    const int unwrapped = metrics.boundingRect(QRect(0, 0, 10000, 10000), Qt::AlignLeft, text->text()).height();
+    QCOMPARE(text->heightForWidth(width), unwrapped);
+    QVERIFY(unwrapped <= text->contentsRect().height());
+}
+
 void SideWindowsTest::calendarWindowAsDesigned()
 {
     FormFixture fixture;
@@ -241,6 +303,65 @@ void SideWindowsTest::calendarKeepsThePickedDateAcrossClose()
     QCOMPARE(calendar->selectedDate(), QDate(2011, 9, 26));
     QCOMPARE(calendar->yearShown(), 2011);
     QCOMPARE(calendar->monthShown(), 10);
+}
+
+void SideWindowsTest::calendarTextsFitInEveryLocale_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    for (const QString &name : {u"C"_s, u"cs_CZ"_s, u"de_DE"_s, u"en_US"_s, u"fr_FR"_s, u"pl_PL"_s, u"ru_RU"_s,
+                                u"el_GR"_s, u"hu_HU"_s, u"pt_BR"_s, u"fi_FI"_s})
+        QTest::newRow(qPrintable(name)) << QLocale(name);
+}
+
+void SideWindowsTest::calendarTextsFitInEveryLocale()
+{
+    QFETCH(QLocale, locale);
+    const QLocale before;
+    QLocale::setDefault(locale);
+    const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+    FormFixture fixture;
+    fixture.form->show();
+    open(fixture, u"Label22"_s);
+    QVERIFY(QTest::qWaitForWindowExposed(fixture.form3));
+    auto *calendar = fixture.form3->findChild<QCalendarWidget *>(u"Calendar1"_s);
+    QVERIFY(calendar);
+    QCOMPARE(calendar->locale(), locale);
+    QCOMPARE(calendar->size(), QSize(155, 153));
+
+    // The day names, in the heading row of the days, each within its cell as
+    // the cells draw it: inside a margin on either side.
+    auto *days = calendar->findChild<QTableView *>(u"qt_calendar_calendarview"_s);
+    QVERIFY(days);
+    const int margins = 2 * (days->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, days) + 1);
+    QStringList cut;
+    for (int column = 0; column < 7; ++column) {
+        const QModelIndex heading = days->model()->index(0, column);
+        const QVariant font = heading.data(Qt::FontRole);
+        const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : days->font());
+        const QString name = heading.data().toString();
+        if (name.isEmpty() || metrics.horizontalAdvance(name) > days->columnWidth(column) - margins)
+            cut.append(name);
+    }
+    QCOMPARE(cut, QStringList());
+
+    // The month heading, for every month: each button at least as wide as its
+    // text needs, in order between the two arrows.
+    const auto *previous = calendar->findChild<QWidget *>(u"qt_calendar_prevmonth"_s);
+    const auto *month = calendar->findChild<QWidget *>(u"qt_calendar_monthbutton"_s);
+    const auto *year = calendar->findChild<QWidget *>(u"qt_calendar_yearbutton"_s);
+    const auto *next = calendar->findChild<QWidget *>(u"qt_calendar_nextmonth"_s);
+    QVERIFY(previous && month && year && next);
+    for (int shown = 1; shown <= 12; ++shown) {
+        calendar->setCurrentPage(2011, shown);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QString where = locale.standaloneMonthName(shown);
+        QVERIFY2(month->width() >= month->sizeHint().width(), qPrintable(where));
+        QVERIFY2(year->width() >= year->sizeHint().width(), qPrintable(where));
+        QVERIFY2(previous->geometry().right() < month->geometry().left(), qPrintable(where));
+        QVERIFY2(month->geometry().right() < year->geometry().left(), qPrintable(where));
+        QVERIFY2(year->geometry().right() < next->geometry().left(), qPrintable(where));
+        QVERIFY2(next->geometry().right() < calendar->width(), qPrintable(where));
+    }
 }
 
 QTEST_MAIN(SideWindowsTest)
