@@ -51,6 +51,8 @@ private slots:
     void failedSaveKeepsTheReminder_data();
     void failedSaveKeepsTheReminder();
     void bytesThatAreNotUtf8SurviveAddAndSave();
+    void longPasteIsAddedAndSavedWhole();
+    void monthOfOneHugeLineOpensAddsAndSaves();
 
 private:
     [[nodiscard]] bool chooseMonth(int month);
@@ -407,6 +409,60 @@ void EntryTest::bytesThatAreNotUtf8SurviveAddAndSave()
 
     const QByteArray saved = original + "30.4.     21:00         °C       mm              \r\n";
     QCOMPARE(monthFiles(4), (QList<QByteArray>{saved, saved, saved}));
+    QCOMPARE(m_fixture->report.messages, QStringList());
+}
+
+void EntryTest::longPasteIsAddedAndSavedWhole()
+{
+    m_fixture->writeLog(u"leden.oblak"_s, {});
+    QVERIFY(chooseMonth(1));
+    uitest::type(field(2), u"8:00"_s);
+    QString note;
+    for (int i = 0; note.size() < 100'000; ++i)
+        note += u"mlha %1 "_s.arg(i);
+    note.truncate(100'000);
+    QGuiApplication::clipboard()->setText(note);
+    QTest::mouseClick(field(6), Qt::LeftButton);
+    QTest::keyClick(field(6), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(field(6)->text().size(), note.size());
+
+    QVERIFY(uitest::click(button("Button3")));
+    QVERIFY(uitest::click(button("Button1")));
+
+    const QByteArray saved = ".1.     8:00         °C       mm              " + note.toUtf8() + "\r\n";
+    QCOMPARE(monthFiles(1), (QList<QByteArray>{saved, saved, saved}));
+}
+
+void EntryTest::monthOfOneHugeLineOpensAddsAndSaves()
+{
+    // A month whose line ends were lost: 8 MB in one line, Czech letters and
+    // all, and a stray byte that is not UTF-8 in the middle.
+    QByteArray huge;
+    huge.reserve(8 * 1024 * 1024);
+    while (huge.size() < 8 * 1024 * 1024)
+        huge += "1.3.     7:00         -2°C       0mm       zataženo       ";
+    huge[4 * 1024 * 1024] = '\xFF';
+    m_fixture->writeLog(u"brezen.oblak"_s, huge);
+    QVERIFY(chooseMonth(3));
+
+    // The row shows the start of the line, on past the list's edge.
+    const QStringList shown = uitest::rows(list());
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(QString::fromUtf8(huge).startsWith(shown.first()));
+    QVERIFY(list()->fontMetrics().horizontalAdvance(shown.first()) > list()->viewport()->width());
+    // Only that start is laid out on each repaint, not megabytes of text.
+    QVERIFY(shown.first().size() < 64 * 1024);
+    list()->viewport()->repaint();
+
+    uitest::type(field(2), u"12:00"_s);
+    QVERIFY(uitest::click(button("Button3")));
+    QVERIFY(uitest::click(button("Button1")));
+
+    const QByteArray saved = huge + "\r\n.3.     12:00         °C       mm              \r\n";
+    const QList<QByteArray> files = monthFiles(3);
+    QCOMPARE(files.size(), 3);
+    for (const QByteArray &file : files)
+        QVERIFY(file == saved);
     QCOMPARE(m_fixture->report.messages, QStringList());
 }
 
