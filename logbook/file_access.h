@@ -36,7 +36,9 @@ using ByteSource = std::function<bool(const ByteSink &sink)>;
 // syncFolder.
 std::string replaceFile(const std::string &path, const ByteSource &content);
 
-// Makes the renames done in `folder` durable.
+// Makes the renames done in `folder` durable where the file system can sync a
+// folder; fails with "Stream write error" when it cannot be opened or its sync
+// fails.
 void syncFolder(const std::string &folder);
 
 } // namespace logbook::file_access

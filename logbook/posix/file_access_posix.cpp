@@ -261,7 +261,11 @@ std::string replaceFile(const std::string &path, const ByteSource &content)
 void syncFolder(const std::string &folder)
 {
     UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!fd || ::fsync(fd.get()) != 0)
+    if (!fd)
+        throw LogbookError(streamWriteError);
+    // Some file systems cannot sync a folder (EINVAL, ENOTSUP); there the
+    // renames are as durable as they get, as SQLite takes it too.
+    if (::fsync(fd.get()) != 0 && errno != EINVAL && errno != ENOTSUP)
         throw LogbookError(streamWriteError);
 }
 

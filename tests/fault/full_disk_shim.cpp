@@ -3,10 +3,18 @@
 // file and the next fails with ENOSPC. With OBLAKAN_FAILING_FSYNC=<k>, the k-th
 // fsync of a regular file fails with ENOSPC, as it can where space is only
 // claimed on flush (network and thin-provisioned disks).
+//
+// Folders: with OBLAKAN_FOLDER_FSYNC_ERRNO=<e>, every fsync of a folder fails
+// with errno e, as on file systems that cannot sync one. With
+// OBLAKAN_FOLDER_SYNC_LOG=<file>, every fsync of a folder appends a line
+// "<folder>, file syncs before: <k>" to <file>, so a test sees that it happened.
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,10 +26,16 @@ Function *nextDefinition(const char *name)
     return reinterpret_cast<Function *>(::dlsym(RTLD_NEXT, name));
 }
 
-bool isRegularFile(int fd)
+ssize_t realWrite(int fd, const void *bytes, size_t count)
+{
+    static auto *const next = nextDefinition<ssize_t(int, const void *, size_t)>("write");
+    return next(fd, bytes, count);
+}
+
+bool hasType(int fd, mode_t type)
 {
     struct stat info {};
-    return ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    return ::fstat(fd, &info) == 0 && (info.st_mode & S_IFMT) == type;
 }
 
 long long settingOr(const char *name, long long fallback)
@@ -30,13 +44,30 @@ long long settingOr(const char *name, long long fallback)
     return value ? std::atoll(value) : fallback;
 }
 
+void recordFolderSync(int fd, long long fileSyncs)
+{
+    const char *log = std::getenv("OBLAKAN_FOLDER_SYNC_LOG");
+    if (!log)
+        return;
+    char folder[PATH_MAX];
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    const ssize_t length = ::readlink(self.c_str(), folder, sizeof folder);
+    const std::string line = std::string(folder, length > 0 ? static_cast<size_t>(length) : 0)
+        + ", file syncs before: " + std::to_string(fileSyncs) + "\n";
+    // Through the real write: the one below may cut writes to regular files short.
+    const int out = ::open(log, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (out >= 0) {
+        [[maybe_unused]] const ssize_t written = realWrite(out, line.data(), line.size());
+        ::close(out);
+    }
+}
+
 } // namespace
 
 extern "C" ssize_t write(int fd, const void *bytes, size_t count)
 {
-    static auto *const realWrite = nextDefinition<ssize_t(int, const void *, size_t)>("write");
     const long long fullAt = settingOr("OBLAKAN_DISK_FULL_AT", -1);
-    if (fullAt >= 0 && isRegularFile(fd)) {
+    if (fullAt >= 0 && hasType(fd, S_IFREG)) {
         const off_t position = ::lseek(fd, 0, SEEK_CUR);
         if (position >= fullAt) {
             errno = ENOSPC;
@@ -52,9 +83,18 @@ extern "C" ssize_t write(int fd, const void *bytes, size_t count)
 extern "C" int fsync(int fd)
 {
     static auto *const realFsync = nextDefinition<int(int)>("fsync");
-    static long long regularFsyncs = 0;
+    static long long fileSyncs = 0;
+    if (hasType(fd, S_IFDIR)) {
+        recordFolderSync(fd, fileSyncs);
+        const long long error = settingOr("OBLAKAN_FOLDER_FSYNC_ERRNO", 0);
+        if (error > 0) {
+            errno = static_cast<int>(error);
+            return -1;
+        }
+        return realFsync(fd);
+    }
     const long long failing = settingOr("OBLAKAN_FAILING_FSYNC", 0);
-    if (failing > 0 && isRegularFile(fd) && ++regularFsyncs == failing) {
+    if (hasType(fd, S_IFREG) && ++fileSyncs == failing) {
         errno = ENOSPC;
         return -1;
     }

@@ -3,29 +3,12 @@
 #include "month_versions.h"
 #include "saver_process.h"
 #include "scratch_folder.h"
+#include "shim_environment.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
-
-namespace {
-
-// The shim is not built with sanitizers; the sanitized saver accepts it
-// before its own runtime only when told not to check the order.
-std::vector<std::string> fullDiskEnvironment(const std::string &setting)
-{
-    const char *asan = std::getenv("ASAN_OPTIONS");
-    std::string asanOptions = asan ? std::string(asan) + ":" : std::string();
-    asanOptions += "verify_asan_link_order=0";
-    std::vector<std::string> environment{"LD_PRELOAD=" FULL_DISK_SHIM_PATH, "ASAN_OPTIONS=" + asanOptions};
-    if (!setting.empty())
-        environment.push_back(setting);
-    return environment;
-}
-
-} // namespace
 
 TEST(FullDisk, ASaveThatRunsOutOfSpaceFailsAndLeavesTheFilesAsTheyWere)
 {
@@ -49,7 +32,7 @@ TEST(FullDisk, ASaveThatRunsOutOfSpaceFailsAndLeavesTheFilesAsTheyWere)
         SCOPED_TRACE(c.name);
         ScratchFolder folder;
         logbook::saveMonth(1, monthVersion('A'));
-        SaverProcess saver({"save", "B"}, fullDiskEnvironment(c.setting));
+        SaverProcess saver({"save", "B"}, shimEnvironment({c.setting}));
         EXPECT_EQ(saver.finish(), c.result);
         EXPECT_TRUE(saver.exitedCleanly());
         std::string versions;

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The environment for a month saver with the full disk shim preloaded, with
+// the shim's settings ("NAME=value"; empty ones are left out).
+std::vector<std::string> shimEnvironment(const std::vector<std::string> &settings);
