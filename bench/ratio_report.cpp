@@ -44,8 +44,10 @@ bool printComparison(const FloorComparison &comparison, const RecordingReporter 
 {
     const std::string judgedFrom =
         comparison.goalFromLines > 0 ? " from " + std::to_string(comparison.goalFromLines) + " lines" : "";
-    std::printf("\n%s (goal: at most %.2fx the floor%s, linear growth)\n", comparison.title.c_str(), comparison.goal,
-                judgedFrom.c_str());
+    const std::string budget =
+        comparison.budgetMs > 0 ? ", within " + std::to_string(static_cast<int>(comparison.budgetMs)) + " ms" : "";
+    std::printf("\n%s (goal: at most %.2fx the floor%s%s, linear growth)\n", comparison.title.c_str(),
+                comparison.goal, budget.c_str(), judgedFrom.c_str());
     std::printf("  %10s %14s %14s %8s %13s %13s\n", "lines", "subject ms", "floor ms", "ratio", "subject ns/ln",
                 "floor ns/ln");
     bool met = true;
@@ -66,10 +68,12 @@ bool printComparison(const FloorComparison &comparison, const RecordingReporter 
         const double perLine = time.seconds * 1e9 / static_cast<double>(lines);
         const double floorPerLine = floor->second.seconds * 1e9 / static_cast<double>(lines);
         const bool judged = lines >= comparison.goalFromLines;
-        const char *verdict = !judged ? "  (growth only)" : ratio <= comparison.goal ? "" : "  goal missed";
+        const bool withinBudget = comparison.budgetMs <= 0 || time.seconds * 1e3 <= comparison.budgetMs;
+        const bool goalMet = ratio <= comparison.goal && withinBudget;
+        const char *verdict = !judged ? "  (growth only)" : goalMet ? "" : "  goal missed";
         std::printf("  %10ld %14.3f %14.3f %7.2fx %13.1f %13.1f%s\n", lines, time.seconds * 1e3,
                     floor->second.seconds * 1e3, ratio, perLine, floorPerLine, verdict);
-        met = met && (!judged || ratio <= comparison.goal);
+        met = met && (!judged || goalMet);
         if (firstLines == 0) {
             firstLines = lines;
             firstPerLine = perLine;

@@ -13,6 +13,7 @@ struct FloorComparison {
     std::string floor;   // family name of its floor
     double goal;         // largest subject / floor ratio allowed
     long goalFromLines = 0; // smaller line counts show only how the time grows
+    double budgetMs = 0;    // where above 0: the subject's time must also stay within this
 };
 
 // The statistic compared when a benchmark runs with repetitions: the fastest

@@ -1,6 +1,9 @@
 // Opening a month on the entry screen and on the log screen, by clicking the
 // real buttons of a main window with fake services, from the click until the
 // list holds the month's lines, laid out; against logbook::loadMonth alone.
+// Also a month whose line ends were lost, 8 MB in one line: opening it against
+// the load of the same lines with their line ends, and a repaint of the list
+// showing it against a repaint of a list of ordinary lines.
 #include "month_files.h"
 #include "ratio_report.h"
 
@@ -24,6 +27,7 @@
 #include <chrono>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -32,6 +36,11 @@ namespace {
 
 // Each size is its own month: January and February.
 constexpr int sizes[][2] = {{1, 10'000}, {2, 100'000}};
+// March: the lines of a typical month of about 8 MB, with no line ends;
+// April: the same lines with theirs.
+constexpr int oneLineMonth = 3;
+constexpr int sameLinesMonth = 4;
+constexpr std::size_t oneLineBytes = 8 * 1024 * 1024;
 
 int monthOfSize(long lines)
 {
@@ -172,6 +181,49 @@ void loadFloor(benchmark::State &state)
     }
 }
 
+void oneLineFloor(benchmark::State &state)
+{
+    for (auto _ : state) {
+        logbook::LineList lines = logbook::loadMonth(sameLinesMonth);
+        benchmark::DoNotOptimize(lines.size());
+    }
+}
+
+void oneLineEntryScreen(benchmark::State &state)
+{
+    double untilPainted = 0;
+    for (auto _ : state) {
+        ShownWindow window;
+        timeOpening(state, window, menuMonthButton(oneLineMonth), 1, untilPainted);
+    }
+    countUntilPainted(state, untilPainted);
+}
+
+// Times repaints of the list while it shows `month` on the entry screen.
+void timeRepaints(benchmark::State &state, int month)
+{
+    ShownWindow window;
+    window.click(menuMonthButton(month));
+    if (!window.listPainted->wait() || !window.report.messages.isEmpty())
+        state.SkipWithError("the list does not show the month");
+    QWidget *rows = window.list()->viewport();
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        rows->repaint();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+}
+
+void oneLineRepaint(benchmark::State &state)
+{
+    timeRepaints(state, oneLineMonth);
+}
+
+void ordinaryRepaint(benchmark::State &state)
+{
+    timeRepaints(state, monthOfSize(100'000));
+}
+
 void lineCounts(benchmark::internal::Benchmark *benchmark)
 {
     for (const auto &size : sizes)
@@ -193,6 +245,16 @@ BENCHMARK(logScreen)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+// The one-line month's figures are filed under one line.
+BENCHMARK(oneLineFloor)->Arg(1)->ComputeStatistics("min", fastest)->Unit(benchmark::kMillisecond);
+BENCHMARK(oneLineEntryScreen)
+    ->Arg(1)
+    ->ComputeStatistics("min", fastest)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(oneLineRepaint)->Arg(1)->ComputeStatistics("min", fastest)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ordinaryRepaint)->Arg(1)->ComputeStatistics("min", fastest)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -203,6 +265,16 @@ int main(int argc, char *argv[])
     for (const auto &[month, count] : sizes)
         writeWholeFile(logbook::monthFilePath(logbook::month(month).stem, logbook::FileKind::Primary),
                        typicalLines(static_cast<std::size_t>(count)).fileBytes());
+    logbook::LineList sameLines;
+    std::string oneLine;
+    for (const logbook::LineList lines = typicalLines(oneLineBytes / 60); oneLine.size() < oneLineBytes;) {
+        const std::string_view line = lines[sameLines.size()];
+        sameLines.append(line);
+        oneLine += line;
+    }
+    writeWholeFile(logbook::monthFilePath(logbook::month(oneLineMonth).stem, logbook::FileKind::Primary), oneLine);
+    writeWholeFile(logbook::monthFilePath(logbook::month(sameLinesMonth).stem, logbook::FileKind::Primary),
+                   sameLines.fileBytes());
     // The goal is set for a month of 100,000 lines. At 10,000 lines the
     // screen switch itself, a fixed cost, is most of the time; that month shows
     // how the time grows with the lines.
@@ -210,5 +282,10 @@ int main(int argc, char *argv[])
                             {{"Entry screen: month button to filled list, against logbook::loadMonth",
                               "entryScreen", "loadFloor", 2.0, 100'000},
                              {"Log screen: log month button to filled list, against logbook::loadMonth",
-                              "logScreen", "loadFloor", 2.0, 100'000}});
+                              "logScreen", "loadFloor", 2.0, 100'000},
+                             {"Entry screen: a month of one 8 MB line, against logbook::loadMonth of its lines "
+                              "with line ends",
+                              "oneLineEntryScreen", "oneLineFloor", 2.0},
+                             {"Repaint of the list showing the 8 MB line, against a page of ordinary lines",
+                              "oneLineRepaint", "ordinaryRepaint", 2.0, 0, 16.0}});
 }

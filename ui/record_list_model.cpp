@@ -5,7 +5,7 @@ namespace {
 // More than any row of the list can show. Laying out a whole line of
 // megabytes on every repaint would freeze the window, so only its start is
 // drawn; the line itself stays whole.
-constexpr std::size_t shownBytes = 16 * 1024;
+constexpr std::size_t shownBytes = 2 * 1024;
 
 // The start of `line` that is drawn, ending on a character boundary.
 std::string_view shownPart(std::string_view line)
