@@ -20,5 +20,8 @@ struct ProgramNameOnly {
 // change nothing. What it reads from the environment still counts.
 class Application : private detail::ProgramNameOnly, public QApplication {
 public:
-    Application(int argc, char *argv[]) : ProgramNameOnly(argc, argv), QApplication(ProgramNameOnly::argc, ProgramNameOnly::argv) {}
+    Application(int argc, char *argv[])
+        : ProgramNameOnly(argc, argv), QApplication(ProgramNameOnly::argc, ProgramNameOnly::argv)
+    {
+    }
 };

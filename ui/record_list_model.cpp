@@ -13,7 +13,9 @@ std::string_view shownPart(std::string_view line)
     if (line.size() <= shownBytes)
         return line;
     std::size_t end = shownBytes;
-    const auto isContinuation = [&line](std::size_t at) { return (static_cast<unsigned char>(line[at]) & 0xC0) == 0x80; };
+    const auto isContinuation = [&line](std::size_t at) {
+        return (static_cast<unsigned char>(line[at]) & 0xC0) == 0x80;
+    };
     for (int back = 0; back < 3 && end > 0 && isContinuation(end); ++back)
         --end;
     return line.substr(0, end);
