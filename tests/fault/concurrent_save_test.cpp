@@ -3,6 +3,9 @@
 #include "month_versions.h"
 #include "saver_process.h"
 #include "scratch_folder.h"
+#include "shim_environment.h"
+
+#include "logbook_error.h"
 
 #include <gtest/gtest.h>
 
@@ -88,4 +91,23 @@ TEST(ConcurrentSaves, NoLoadOrFileIsEverTorn)
     EXPECT_EQ(folderEntries("log"), (std::vector<std::string>{"leden.csv", "leden.oblak", "leden.txt"}));
     for (const std::string &path : monthFiles(1))
         EXPECT_NE(versionOf(readFile(path)), '?') << path;
+}
+
+// Another save renames its finished file over the path after our open and
+// before our lock: the file we hold is no longer the month's, and a save
+// through it would undo the other one.
+TEST(ConcurrentSaves, AFileReplacedBeforeTheLockIsRefused)
+{
+    ScratchFolder folder;
+    logbook::saveMonth(1, monthVersion('A'));
+    writeFile("log/leden.oblak.replacement", versionBytes('B'));
+
+    SaverProcess saver({"save", "A"}, shimEnvironment({"OBLAKAN_REPLACE_BEFORE_LOCK=log/leden.oblak"}));
+    EXPECT_EQ(saver.finish(), logbook::unableToCreate("log/leden.oblak"));
+    EXPECT_TRUE(saver.exitedCleanly());
+
+    EXPECT_EQ(versionOf(readFile("log/leden.oblak")), 'B');
+    EXPECT_EQ(versionOf(readFile("log/leden.csv")), 'A');
+    EXPECT_EQ(versionOf(readFile("log/leden.txt")), 'A');
+    EXPECT_EQ(folderEntries("log"), (std::vector<std::string>{"leden.csv", "leden.oblak", "leden.txt"}));
 }

@@ -8,13 +8,21 @@
 // with errno e, as on file systems that cannot sync one. With
 // OBLAKAN_FOLDER_SYNC_LOG=<file>, every fsync of a folder appends a line
 // "<folder>, file syncs before: <k>" to <file>, so a test sees that it happened.
+//
+// Saves: with OBLAKAN_NO_TMPFILE=1, unnamed temporary files (O_TMPFILE) are
+// refused as on file systems without them. With OBLAKAN_REPLACE_BEFORE_LOCK=
+// <path>, the first exclusive lock taken first renames <path>.replacement over
+// <path>, as another save finishing between our open and our lock would.
 
 #include <cerrno>
+#include <cstdarg>
+#include <cstdio>
 #include <climits>
 #include <cstdlib>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -99,4 +107,34 @@ extern "C" int fsync(int fd)
         return -1;
     }
     return realFsync(fd);
+}
+
+extern "C" int openat(int folder, const char *path, int flags, ...)
+{
+    static auto *const realOpenat = nextDefinition<int(int, const char *, int, ...)>("openat");
+    mode_t mode = 0;
+    if ((flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE) {
+        va_list arguments;
+        va_start(arguments, flags);
+        mode = static_cast<mode_t>(va_arg(arguments, int));
+        va_end(arguments);
+    }
+    if ((flags & O_TMPFILE) == O_TMPFILE && settingOr("OBLAKAN_NO_TMPFILE", 0) != 0) {
+        errno = EOPNOTSUPP;
+        return -1;
+    }
+    return realOpenat(folder, path, flags, mode);
+}
+
+extern "C" int flock(int fd, int operation)
+{
+    static auto *const realFlock = nextDefinition<int(int, int)>("flock");
+    static bool replaced = false;
+    const char *path = std::getenv("OBLAKAN_REPLACE_BEFORE_LOCK");
+    if (path && !replaced && (operation & LOCK_EX)) {
+        replaced = true;
+        const std::string replacement = std::string(path) + ".replacement";
+        ::rename(replacement.c_str(), path);
+    }
+    return realFlock(fd, operation);
 }

@@ -3,6 +3,7 @@
 #include "month_versions.h"
 #include "saver_process.h"
 #include "scratch_folder.h"
+#include "shim_environment.h"
 
 #include <gtest/gtest.h>
 
@@ -22,8 +23,9 @@ constexpr unsigned randomSeed = 20120115;
 
 const std::vector<std::string> monthFileNames{"leden.csv", "leden.oblak", "leden.txt"};
 
-// The saver links its finished temporary under this name only for the moment
-// between linking it and renaming it over the month file.
+// The name of a month file's new copy before it is renamed over the file. An
+// unnamed copy gets it only once complete; without unnamed files it has it
+// from the start, and a kill while it is written leaves a partial one.
 bool isLeftoverName(const std::string &name)
 {
     for (const std::string &file : monthFileNames) {
@@ -38,9 +40,20 @@ bool isMonthFileName(const std::string &name)
     return std::find(monthFileNames.begin(), monthFileNames.end(), name) != monthFileNames.end();
 }
 
-void expectCompleteSaveLeavesOnlyTheMonthFiles()
+struct TempFileKind {
+    const char *name;
+    std::vector<std::string> environment;
+    bool partialLeftovers; // whether a kill can leave a named copy half written
+};
+
+const std::vector<TempFileKind> tempFileKinds{
+    {"unnamed until complete", {}, false},
+    {"named from the start", shimEnvironment({"OBLAKAN_NO_TMPFILE=1"}), true},
+};
+
+void expectCompleteSaveLeavesOnlyTheMonthFiles(const TempFileKind &kind)
 {
-    SaverProcess saver({"save", "B"});
+    SaverProcess saver({"save", "B"}, kind.environment);
     EXPECT_EQ(saver.finish(), "saved");
     EXPECT_EQ(folderEntries("log"), monthFileNames);
     for (const std::string &name : monthFileNames)
@@ -51,50 +64,67 @@ void expectCompleteSaveLeavesOnlyTheMonthFiles()
 
 TEST(KilledSave, EveryFileIsAlwaysOneWholeVersion)
 {
-    ScratchFolder folder;
-    logbook::saveMonth(1, monthVersion('A'));
-    std::cout << "random seed " << randomSeed << '\n';
-    RecordProperty("random_seed", static_cast<int>(randomSeed));
-    std::mt19937 random(randomSeed);
-    // Longer than one save takes, so the kills spread over whole saves.
-    std::uniform_int_distribution<int> microsecondsBeforeKill(0, 60000);
+    for (const TempFileKind &kind : tempFileKinds) {
+        SCOPED_TRACE(kind.name);
+        ScratchFolder folder;
+        logbook::saveMonth(1, monthVersion('A'));
+        std::cout << kind.name << ": random seed " << randomSeed << '\n';
+        RecordProperty("random_seed", static_cast<int>(randomSeed));
+        std::mt19937 random(randomSeed);
+        // Longer than one save takes, so the kills spread over whole saves.
+        std::uniform_int_distribution<int> microsecondsBeforeKill(0, 60000);
 
-    int killedBetweenFiles = 0;
-    int killedWithLeftover = 0;
-    for (int kill = 0; kill < killCount; ++kill) {
-        SCOPED_TRACE("kill " + std::to_string(kill));
-        SaverProcess saver({"loop"});
-        // After its first save the saver is busy saving, not starting up.
-        ASSERT_TRUE(saver.awaitByte()) << "the saver ended by itself";
-        saver.passOutputFor(std::chrono::microseconds(microsecondsBeforeKill(random)));
-        ASSERT_TRUE(saver.kill()) << "the saver ended by itself";
+        int killedBetweenFiles = 0;
+        int killedWithLeftover = 0;
+        int killedInsideAFile = 0;
+        for (int kill = 0; kill < killCount; ++kill) {
+            SCOPED_TRACE("kill " + std::to_string(kill));
+            SaverProcess saver({"loop"}, kind.environment);
+            // After its first save the saver is busy saving, not starting up.
+            ASSERT_TRUE(saver.awaitByte()) << "the saver ended by itself";
+            saver.passOutputFor(std::chrono::microseconds(microsecondsBeforeKill(random)));
+            ASSERT_TRUE(saver.kill()) << "the saver ended by itself";
 
-        std::set<char> versions;
-        std::vector<std::string> leftovers;
-        for (const std::string &name : folderEntries("log")) {
-            const char version = versionOf(readFile("log/" + name));
-            if (isMonthFileName(name)) {
-                EXPECT_NE(version, '?') << name << " is torn";
-                versions.insert(version);
-            } else if (isLeftoverName(name)) {
-                EXPECT_NE(version, '?') << "the leftover " << name << " is not a whole version";
-                leftovers.push_back(name);
-            } else {
-                ADD_FAILURE() << "unexpected file log/" << name;
+            std::set<char> versions;
+            std::vector<std::string> leftovers;
+            bool partialLeftover = false;
+            for (const std::string &name : folderEntries("log")) {
+                const char version = versionOf(readFile("log/" + name));
+                if (isMonthFileName(name)) {
+                    EXPECT_NE(version, '?') << name << " is torn";
+                    versions.insert(version);
+                } else if (isLeftoverName(name)) {
+                    partialLeftover = partialLeftover || version == '?';
+                    if (!kind.partialLeftovers) {
+                        EXPECT_NE(version, '?') << "the leftover " << name << " is not a whole version";
+                    }
+                    leftovers.push_back(name);
+                } else {
+                    ADD_FAILURE() << "unexpected file log/" << name;
+                }
             }
+            for (const std::string &name : monthFileNames)
+                EXPECT_TRUE(std::filesystem::exists("log/" + name)) << name << " is gone";
+            if (versions.size() > 1)
+                ++killedBetweenFiles;
+            if (partialLeftover)
+                ++killedInsideAFile;
+            if (!leftovers.empty()) {
+                ++killedWithLeftover;
+                expectCompleteSaveLeavesOnlyTheMonthFiles(kind);
+            }
+            if (HasFailure())
+                return;
         }
-        for (const std::string &name : monthFileNames)
-            EXPECT_TRUE(std::filesystem::exists("log/" + name)) << name << " is gone";
-        if (versions.size() > 1)
-            ++killedBetweenFiles;
-        if (!leftovers.empty()) {
-            ++killedWithLeftover;
-            expectCompleteSaveLeavesOnlyTheMonthFiles();
+        expectCompleteSaveLeavesOnlyTheMonthFiles(kind);
+        std::cout << killCount << " kills: " << killedBetweenFiles
+                  << " left the three files at different versions, " << killedWithLeftover
+                  << " left a named copy, " << killedInsideAFile << " of them partial\n";
+        // The kills really landed between the files of a save, and, where the
+        // copy is named while written, inside the writing of one.
+        EXPECT_GT(killedBetweenFiles, 0);
+        if (kind.partialLeftovers) {
+            EXPECT_GT(killedInsideAFile, 0);
         }
-        if (HasFailure())
-            return;
     }
-    expectCompleteSaveLeavesOnlyTheMonthFiles();
-    std::cout << killCount << " kills: " << killedBetweenFiles << " left the three files at different versions, "
-              << killedWithLeftover << " left a linked temporary\n";
 }

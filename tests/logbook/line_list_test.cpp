@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -148,6 +149,35 @@ TEST(LineList, FileBytesGivenInPiecesJoinUpExactly)
     EXPECT_EQ(calls, 1);
 }
 
+TEST(LineList, PiecesJoinUpWhereALineEndsExactlyOnAPieceBoundary)
+{
+    // Pieces are at most 1 MiB. The first line with its CR LF fills the first
+    // piece exactly, then a byte less, a byte more, and a line of a full piece.
+    constexpr std::size_t piece = 1024 * 1024;
+    struct Case {
+        const char *name;
+        std::size_t firstLength;
+    };
+    for (const Case c : {Case{"line end on the boundary", piece - 2}, Case{"a byte short", piece - 3},
+                         Case{"the CR on the boundary", piece - 1}, Case{"a whole piece of text", piece}}) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::string> lines{std::string(c.firstLength, 'a'), "b", std::string(piece - 4, 'c'),
+                                             "d"};
+        LineList list;
+        for (const std::string &line : lines)
+            list.append(line);
+        std::string joined;
+        std::size_t largest = 0;
+        EXPECT_TRUE(list.writeFileBytes([&](std::string_view bytes) {
+            joined += bytes;
+            largest = std::max(largest, bytes.size());
+            return true;
+        }));
+        EXPECT_EQ(joined, withCrLf(lines));
+        EXPECT_LE(largest, piece);
+    }
+}
+
 TEST(LineList, AppendingAfterAnEraseKeepsTheOrder)
 {
     LineList list = LineList::fromFileBytes("a\r\nb\r\nc\r\n");
@@ -175,7 +205,8 @@ TEST(LineList, ACopyIsIndependentOfItsOriginal)
     EXPECT_EQ(assigned.fileBytes(), "c\r\nd\r\n");
     EXPECT_EQ(original.fileBytes(), "b\r\nc\r\n");
 
-    LineList emptyCopy{LineList()};
+    const LineList empty;
+    LineList emptyCopy(empty);
     EXPECT_TRUE(emptyCopy.empty());
     emptyCopy.append("x");
     EXPECT_EQ(emptyCopy.fileBytes(), "x\r\n");
