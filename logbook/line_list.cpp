@@ -13,9 +13,8 @@ namespace logbook {
 
 namespace {
 
-// Position of the first CR or LF at or after `from`, or `end`. Looking for
-// both in one pass, sixteen bytes at a time where SSE2 is available, takes
-// about half the time of a memchr for each kind of line end on every line.
+// Position of the first CR or LF at or after `from`, or `end`. Both are looked
+// for in one pass over the bytes, sixteen at a time where SSE2 is available.
 const char *findLineEnd(const char *from, const char *end)
 {
 #if defined(__SSE2__) || defined(_M_X64)
@@ -137,8 +136,7 @@ std::string LineList::fileBytes() const
 
 bool LineList::writeFileBytes(const ByteSink &sink) const
 {
-    // Large enough that the write calls cost little beside the copying (with
-    // 64 KiB pieces a save of a long month took a quarter longer).
+    // Large enough that the write calls cost little beside the copying.
     static constexpr std::size_t pieceSize = 1024 * 1024;
     std::string piece;
     // A short month needs no more than its own size.
