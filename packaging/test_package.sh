@@ -32,7 +32,7 @@ lintian --fail-on error,warning "$deb" || fail "lintian found errors or warnings
 
 # Another run of this test on the machine would install and purge the same package.
 exec 9>"${TMPDIR:-/tmp}/oblakan-package-test.lock"
-flock 9
+flock -w 600 9 || fail "another run of this test held the package for ten minutes"
 if dpkg-query -W -f='${Status}' oblakan 2>/dev/null | grep -q 'install ok installed'; then
     echo "skipped: an oblakan package is installed on this machine, and the test would remove it"
     exit 77
@@ -52,6 +52,8 @@ cleanup() {
     rm -rf "$scratch"
 }
 trap cleanup EXIT
+# Stopped from outside, it still removes the package.
+trap 'exit 1' HUP INT TERM
 
 installed=yes
 dpkg -i "$deb" >"$work/dpkg.log" || fail "dpkg -i $deb: $(cat "$work/dpkg.log")"
