@@ -4,6 +4,7 @@
 #include "build_settings.h"
 #include "error_report.h"
 #include "fakes.h"
+#include "pointer_click.h"
 #include "unit1.h"
 
 #include <QDir>
@@ -109,7 +110,12 @@ struct LinkWindow {
         form.show();
     }
 
-    void clickLike() { QTest::mouseClick(form.findChild<QLabel *>(u"Image3"_s), Qt::LeftButton); }
+    // False when the picture is not on screen to be clicked.
+    [[nodiscard]] bool clickLike()
+    {
+        return QTest::qWaitForWindowExposed(&form)
+            && testsupport::clickThroughWindow(form.findChild<QLabel *>(u"Image3"_s));
+    }
 
     ScriptedDialogs dialogs;
     int kills = 0;
@@ -154,7 +160,7 @@ void FacebookLinkTest::clickOpensThePageOnce()
     const PathOverride path(browser.emptyFolder() + u':' + browser.binFolder());
     LinkWindow window(address);
 
-    window.clickLike();
+    QVERIFY(window.clickLike());
     QTRY_COMPARE(browser.recorded(), u"1 ["_s + address + u"]\n"_s);
     QVERIFY(window.dialogs.shown.isEmpty());
     QVERIFY(noChildLeft());
@@ -167,8 +173,8 @@ void FacebookLinkTest::twoClicksStartTwoBrowsers()
     const QString address = QString::fromUtf8(oblakan::facebookUrl);
     LinkWindow window(address);
 
-    window.clickLike();
-    window.clickLike();
+    QVERIFY(window.clickLike());
+    QVERIFY(window.clickLike());
     const QString line = u"1 ["_s + address + u"]\n"_s;
     QTRY_COMPARE(browser.recorded(), line + line);
     QVERIFY(window.dialogs.shown.isEmpty());
@@ -183,7 +189,7 @@ void FacebookLinkTest::clickDoesNotWaitForTheBrowser()
     LinkWindow window(address);
 
     // The click has returned while the browser is still open.
-    window.clickLike();
+    QVERIFY(window.clickLike());
     const QString started = u"1 ["_s + address + u"]\n"_s;
     QTRY_COMPARE(browser.recorded(), started);
 
@@ -216,7 +222,7 @@ void FacebookLinkTest::noBrowserIsReported()
     const QString address = QString::fromUtf8(oblakan::facebookUrl);
     LinkWindow window(address);
 
-    window.clickLike();
+    QVERIFY(window.clickLike());
     // An empty program path, a space and the filled template; ENOENT.
     QCOMPARE(window.dialogs.shown.size(), 1);
     QCOMPARE(window.dialogs.shown[0].kind, ScriptedDialogs::Shown::ErrorReport);
@@ -227,7 +233,7 @@ void FacebookLinkTest::noBrowserIsReported()
     QVERIFY(noChildLeft());
 
     // OK: the program goes on, and the next click fails the same way.
-    window.clickLike();
+    QVERIFY(window.clickLike());
     QCOMPARE(window.dialogs.shown.size(), 2);
     QCOMPARE(window.dialogs.shown[1].text, window.dialogs.shown[0].text);
     QCOMPARE(browser.recorded(), QString());

@@ -3,6 +3,7 @@
 // meant for what lies under it. The pointer is moved with QTest::mouseMove,
 // which the offscreen platform delivers through the window like a real pointer.
 #include "form_fixture.h"
+#include "pointer_click.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -103,7 +104,7 @@ void LicenceBubbleTest::movementDecidesWhetherTheBubbleStays()
     fixture.writeLog(u"leden.oblak"_s, "1.1.     7:00\r\n");
     QVERIFY(showWindow(fixture));
     if (!screenButton.isEmpty())
-        QTest::mouseClick(fixture.form->findChild<QPushButton *>(screenButton), Qt::LeftButton);
+        QVERIFY(testsupport::clickThroughWindow(fixture.form->findChild<QPushButton *>(screenButton)));
     QCOMPARE(bubble(fixture), u"hidden"_s);
 
     hover(fixture, centreOf(fixture, "Image1"));
@@ -132,7 +133,7 @@ void LicenceBubbleTest::bubbleComesAndGoesOnEveryScreen()
     fixture.writeLog(u"leden.oblak"_s, {});
     QVERIFY(showWindow(fixture));
     if (!screenButton.isEmpty())
-        QTest::mouseClick(fixture.form->findChild<QPushButton *>(screenButton), Qt::LeftButton);
+        QVERIFY(testsupport::clickThroughWindow(fixture.form->findChild<QPushButton *>(screenButton)));
     QCOMPARE(controlAt(fixture, bare), QString());
 
     for (int round = 0; round < 2; ++round) {

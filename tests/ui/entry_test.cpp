@@ -56,7 +56,8 @@ private slots:
 
 private:
     [[nodiscard]] bool chooseMonth(int month);
-    void fill(const QStringList &texts);
+    // Clicks each field and types its text; false when a field could not be clicked.
+    [[nodiscard]] bool fill(const QStringList &texts);
     QStringList fieldTexts() const;
     // The bytes of each of the month's three files, null for a missing one.
     QList<QByteArray> monthFiles(int month) const;
@@ -91,12 +92,14 @@ bool EntryTest::chooseMonth(int month)
     return uitest::click(button(qPrintable(u"Button"_s + QString::number(3 + month))));
 }
 
-void EntryTest::fill(const QStringList &texts)
+bool EntryTest::fill(const QStringList &texts)
 {
     for (int i = 0; i < 6; ++i) {
-        QTest::mouseClick(field(i + 1), Qt::LeftButton);
+        if (!uitest::click(field(i + 1)))
+            return false;
         uitest::type(field(i + 1), texts.at(i));
     }
+    return true;
 }
 
 QStringList EntryTest::fieldTexts() const
@@ -150,7 +153,7 @@ void EntryTest::addAppendsTheRecordLine()
     m_fixture->writeLog(primary, "stará řádka\r\n");
     QVERIFY(chooseMonth(month));
     QVERIFY(uitest::clickRow(list(), 0));
-    fill(fields);
+    QVERIFY(fill(fields));
     QCOMPARE(fieldTexts(), fields);
 
     QVERIFY(uitest::click(button("Button3")));
@@ -199,7 +202,7 @@ void EntryTest::pastedLineBreaksBecomeSpaces()
     if (fieldNumber != 2)
         uitest::type(field(2), u"8:00"_s);
     QGuiApplication::clipboard()->setText(pasted);
-    QTest::mouseClick(field(fieldNumber), Qt::LeftButton);
+    QVERIFY(uitest::click(field(fieldNumber)));
     field(fieldNumber)->paste();
     // The edit really holds the line break: the record line must not.
     QCOMPARE(field(fieldNumber)->text(), pasted);
@@ -232,7 +235,7 @@ void EntryTest::emptyTimeOnlyShowsAMessage()
         expectedRows.append(u".1.     6:00         °C       mm              "_s);
     }
     const QStringList typed{u"15"_s, u""_s, u"-3"_s, u"2"_s, u"jasno"_s, u"vítr"_s};
-    fill(typed);
+    QVERIFY(fill(typed));
     const auto filesBefore = uitest::logFolder(*m_fixture);
 
     QVERIFY(uitest::click(button("Button3")));
@@ -422,7 +425,7 @@ void EntryTest::longPasteIsAddedAndSavedWhole()
         note += u"mlha %1 "_s.arg(i);
     note.truncate(100'000);
     QGuiApplication::clipboard()->setText(note);
-    QTest::mouseClick(field(6), Qt::LeftButton);
+    QVERIFY(uitest::click(field(6)));
     QTest::keyClick(field(6), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(field(6)->text().size(), note.size());
 

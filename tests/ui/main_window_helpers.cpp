@@ -1,5 +1,7 @@
 #include "main_window_helpers.h"
 
+#include "pointer_click.h"
+
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
@@ -84,10 +86,7 @@ bool showForm(FormFixture &fixture)
 
 bool click(QWidget *control)
 {
-    if (!control || !control->isVisible())
-        return false;
-    QTest::mouseClick(control, Qt::LeftButton);
-    return true;
+    return testsupport::clickThroughWindow(control);
 }
 
 bool clickRow(QTableView *list, int row)
@@ -97,8 +96,7 @@ bool clickRow(QTableView *list, int row)
     const QRect area = list->visualRect(list->model()->index(row, 0));
     if (!list->viewport()->rect().contains(area.center()))
         return false;
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, area.center());
-    return true;
+    return testsupport::clickThroughWindow(list->viewport(), area.center());
 }
 
 void type(QWidget *edit, const QString &text)

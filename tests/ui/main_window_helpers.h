@@ -41,9 +41,10 @@ QStringList visibilityMismatches(const TForm1 &form, const QStringList &shown, c
 // Shows the main window and waits until it is on screen.
 [[nodiscard]] bool showForm(FormFixture &fixture);
 
-// A left click on a control, as a user would: only on a control that is seen.
+// A left click on a control, as a user would: through the window at the
+// control's centre, only on a control that is seen there and not covered.
 [[nodiscard]] bool click(QWidget *control);
-// A left click on row `row` of the list.
+// A left click on row `row` of the list, the same way.
 [[nodiscard]] bool clickRow(QTableView *list, int row);
 
 // Types `text` into an edit key by key (letters beyond ASCII as key events carrying them).
