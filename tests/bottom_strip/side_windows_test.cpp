@@ -3,6 +3,8 @@
 #include "build_settings.h"
 #include "default_font.h"
 #include "form_fixture.h"
+#include "pointer_click.h"
+#include "window_frame.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -44,7 +46,8 @@ private:
     static void addOpeners();
     static QWidget *sideWindow(const FormFixture &fixture, const QString &windowClass);
     static int visibleWindowsOf(const char *windowClass);
-    static void open(const FormFixture &fixture, const QString &opener);
+    // Clicks the opener as a user does; false when it is not there to click.
+    [[nodiscard]] static bool open(const FormFixture &fixture, const QString &opener);
 };
 
 void SideWindowsTest::initTestCase()
@@ -74,12 +77,9 @@ int SideWindowsTest::visibleWindowsOf(const char *windowClass)
     }));
 }
 
-void SideWindowsTest::open(const FormFixture &fixture, const QString &opener)
+bool SideWindowsTest::open(const FormFixture &fixture, const QString &opener)
 {
-    QWidget *control = fixture.form->findChild<QWidget *>(opener);
-    QVERIFY(control);
-    QVERIFY(control->isVisible());
-    QTest::mouseClick(control, Qt::LeftButton);
+    return testsupport::clickThroughWindow(fixture.form->findChild<QWidget *>(opener, Qt::FindDirectChildrenOnly));
 }
 
 void SideWindowsTest::opensOneWindowAndLeavesTheMainWindowUsable_data()
@@ -97,7 +97,7 @@ void SideWindowsTest::opensOneWindowAndLeavesTheMainWindowUsable()
     QVERIFY(QTest::qWaitForWindowExposed(fixture.form.get()));
     QCOMPARE(visibleWindowsOf(qPrintable(windowClass)), 0);
 
-    open(fixture, opener);
+    QVERIFY(open(fixture, opener));
     QWidget *window = sideWindow(fixture, windowClass);
     QVERIFY(window->isVisible());
     QVERIFY(window->isWindow());
@@ -105,12 +105,12 @@ void SideWindowsTest::opensOneWindowAndLeavesTheMainWindowUsable()
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(visibleWindowsOf(qPrintable(otherClass)), 0);
 
-    open(fixture, opener);
+    QVERIFY(open(fixture, opener));
     QCOMPARE(visibleWindowsOf(qPrintable(windowClass)), 1);
     QVERIFY(window->isVisible());
 
     // The main window goes on taking clicks while the side window is open.
-    QTest::mouseClick(fixture.find<QPushButton>("Button16"), Qt::LeftButton);
+    QVERIFY(testsupport::clickThroughWindow(fixture.find<QPushButton>("Button16")));
     QVERIFY(fixture.find<QPushButton>("Button17")->isVisible());
     QVERIFY(window->isVisible());
     QVERIFY(fixture.report.messages.isEmpty());
@@ -130,7 +130,7 @@ void SideWindowsTest::centresTheWindowOnEveryShow()
     QWidget *window = sideWindow(fixture, windowClass);
     const QPoint screenCentre = window->screen()->availableGeometry().center();
 
-    open(fixture, opener);
+    QVERIFY(open(fixture, opener));
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QCOMPARE(window->frameGeometry().center(), screenCentre);
 
@@ -138,7 +138,7 @@ void SideWindowsTest::centresTheWindowOnEveryShow()
     window->move(3, 4);
     QCOMPARE(window->frameGeometry().topLeft(), QPoint(3, 4));
     QVERIFY(window->close());
-    open(fixture, opener);
+    QVERIFY(open(fixture, opener));
     QVERIFY(window->isVisible());
     QCOMPARE(window->frameGeometry().center(), screenCentre);
 }
@@ -155,14 +155,14 @@ void SideWindowsTest::anOpenWindowStaysWhereTheUserLeftIt()
     FormFixture fixture;
     fixture.form->show();
     QWidget *window = sideWindow(fixture, windowClass);
-    open(fixture, opener);
+    QVERIFY(open(fixture, opener));
     QVERIFY(QTest::qWaitForWindowExposed(window));
 
     // Moved aside, then the main window is used and the opener clicked again.
     window->move(3, 4);
     fixture.form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(fixture.form.get()));
-    open(fixture, opener);
+    QVERIFY(open(fixture, opener));
     QVERIFY(window->isVisible());
     QCOMPARE(window->frameGeometry().topLeft(), QPoint(3, 4));
     // It comes to the front.
@@ -183,7 +183,7 @@ void SideWindowsTest::closingOnlyHides()
     fixture.form->show();
     const QPointer<QWidget> window = sideWindow(fixture, windowClass);
 
-    open(fixture, opener);
+    QVERIFY(open(fixture, opener));
     QVERIFY(window->isVisible());
     QVERIFY(window->close());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -191,7 +191,7 @@ void SideWindowsTest::closingOnlyHides()
     QVERIFY(!window->isVisible());
     QVERIFY(fixture.form->isVisible());
 
-    open(fixture, opener);
+    QVERIFY(open(fixture, opener));
     QVERIFY(window);
     QVERIFY(window->isVisible());
     QCOMPARE(visibleWindowsOf(qPrintable(windowClass)), 1);
@@ -208,6 +208,12 @@ void SideWindowsTest::helpWindowAsDesigned()
     QCOMPARE(help->size(), QSize(249, 225));
     QCOMPARE(help->minimumSize(), QSize(249, 225));
     QCOMPARE(help->maximumSize(), QSize(249, 225));
+    // A tool window: a small caption bar with only the close button, before
+    // and after it is first shown.
+    QCOMPARE(testsupport::frameHints(*help), u"Tool: title close"_s);
+    help->show();
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    QCOMPARE(testsupport::frameHints(*help), u"Tool: title close"_s);
 
     const auto *text = help->findChild<QLabel *>(u"Label1"_s);
     QVERIFY(text);
@@ -260,10 +266,12 @@ void SideWindowsTest::calendarWindowAsDesigned()
     QCOMPARE(calendarWindow->size(), QSize(155, 153));
     QCOMPARE(calendarWindow->minimumSize(), QSize(155, 153));
     QCOMPARE(calendarWindow->maximumSize(), QSize(155, 153));
+    QCOMPARE(testsupport::frameHints(*calendarWindow), u"Tool: title close"_s);
 
     fixture.form->show();
-    open(fixture, u"Label22"_s);
+    QVERIFY(open(fixture, u"Label22"_s));
     QVERIFY(QTest::qWaitForWindowExposed(calendarWindow));
+    QCOMPARE(testsupport::frameHints(*calendarWindow), u"Tool: title close"_s);
     const auto *calendar = calendarWindow->findChild<QCalendarWidget *>(u"Calendar1"_s);
     QVERIFY(calendar);
     QVERIFY(calendar->isVisible());
@@ -282,7 +290,7 @@ void SideWindowsTest::calendarKeepsThePickedDateAcrossClose()
 {
     FormFixture fixture;
     fixture.form->show();
-    open(fixture, u"Label22"_s);
+    QVERIFY(open(fixture, u"Label22"_s));
     auto *calendar = fixture.form3->findChild<QCalendarWidget *>(u"Calendar1"_s);
     QVERIFY(QTest::qWaitForWindowExposed(fixture.form3));
 
@@ -294,11 +302,11 @@ void SideWindowsTest::calendarKeepsThePickedDateAcrossClose()
     QTest::keyClick(days, Qt::Key_Down);
     QCOMPARE(calendar->selectedDate(), QDate(2011, 9, 26));
     // Then looks at the next month without picking a day there.
-    QTest::mouseClick(calendar->findChild<QWidget *>(u"qt_calendar_nextmonth"_s), Qt::LeftButton);
+    QVERIFY(testsupport::clickThroughWindow(calendar->findChild<QWidget *>(u"qt_calendar_nextmonth"_s)));
     QCOMPARE(calendar->monthShown(), 10);
 
     QVERIFY(fixture.form3->close());
-    open(fixture, u"Label22"_s);
+    QVERIFY(open(fixture, u"Label22"_s));
     QVERIFY(fixture.form3->isVisible());
     QCOMPARE(calendar->selectedDate(), QDate(2011, 9, 26));
     QCOMPARE(calendar->yearShown(), 2011);
@@ -321,7 +329,7 @@ void SideWindowsTest::calendarTextsFitInEveryLocale()
     const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
     FormFixture fixture;
     fixture.form->show();
-    open(fixture, u"Label22"_s);
+    QVERIFY(open(fixture, u"Label22"_s));
     QVERIFY(QTest::qWaitForWindowExposed(fixture.form3));
     auto *calendar = fixture.form3->findChild<QCalendarWidget *>(u"Calendar1"_s);
     QVERIFY(calendar);

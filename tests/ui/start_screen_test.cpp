@@ -2,6 +2,7 @@
 // its place, with its text, look, stacking and keyboard order.
 #include "default_font.h"
 #include "main_window_helpers.h"
+#include "window_frame.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -398,8 +399,8 @@ void StartScreenTest::window()
     // The user cannot resize it.
     QCOMPARE(form().minimumSize(), QSize(486, 479));
     QCOMPARE(form().maximumSize(), QSize(486, 479));
-    QVERIFY(form().windowFlags() & Qt::WindowMinimizeButtonHint);
-    QVERIFY(form().windowFlags() & Qt::WindowCloseButtonHint);
+    // A main window with the minimise, maximise and close buttons in its caption bar.
+    QCOMPARE(testsupport::frameHints(form()), u"Window: title minimise maximise close"_s);
     // Centred on the screen, frame included.
     QCOMPARE(form().frameGeometry().center(), form().screen()->availableGeometry().center());
 }
