@@ -2,6 +2,7 @@
 // user's regional settings, and the labels the one-second tick fills.
 #include "clock.h"
 #include "form_fixture.h"
+#include "pointer_click.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -28,12 +29,23 @@ private slots:
 
 private:
     static QTimer *timerOf(const FormFixture &fixture);
+    // Timer1, stopped, for a test that ticks it by hand: a real tick in
+    // between, as a slow run can bring, would fill the labels instead.
+    static QTimer *stoppedTimerOf(const FormFixture &fixture);
     static QString textOf(const FormFixture &fixture, const char *label);
 };
 
 QTimer *ClockTest::timerOf(const FormFixture &fixture)
 {
     return fixture.form->findChild<QTimer *>(u"Timer1"_s);
+}
+
+QTimer *ClockTest::stoppedTimerOf(const FormFixture &fixture)
+{
+    QTimer *timer = timerOf(fixture);
+    if (timer)
+        timer->stop();
+    return timer;
 }
 
 QString ClockTest::textOf(const FormFixture &fixture, const char *label)
@@ -154,13 +166,15 @@ void ClockTest::takesTheTimeLocaleFromTheEnvironment()
 void ClockTest::labelsWaitForTheFirstTick()
 {
     FormFixture fixture;
-    fixture.form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(fixture.form.get()));
     QTimer *timer = timerOf(fixture);
     QVERIFY(timer);
     QCOMPARE(timer->interval(), 1000);
     QVERIFY(timer->isActive());
     QVERIFY(!timer->isSingleShot());
+    // Stopped before the window shows, which can take a second in a slow run.
+    QVERIFY(stoppedTimerOf(fixture));
+    fixture.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fixture.form.get()));
 
     // Showing the window and handling what is pending brings no time yet.
     QCoreApplication::processEvents();
@@ -176,14 +190,16 @@ void ClockTest::everyTickShowsTheClockOnEveryScreen()
 {
     FormFixture fixture;
     fixture.writeLog(u"leden.oblak"_s, {});
+    QTimer *timer = stoppedTimerOf(fixture);
+    QVERIFY(timer);
     fixture.form->show();
-    QTimer *timer = timerOf(fixture);
+    QVERIFY(QTest::qWaitForWindowExposed(fixture.form.get()));
 
     QMetaObject::invokeMethod(timer, "timeout");
     QCOMPARE(textOf(fixture, "Label17"), u"9:05:07"_s);
 
     // The entry screen.
-    QTest::mouseClick(fixture.find<QPushButton>("Button4"), Qt::LeftButton);
+    QVERIFY(testsupport::clickThroughWindow(fixture.find<QPushButton>("Button4")));
     QCOMPARE(fixture.form->mesic, 1);
     fixture.clock.time = QDateTime(QDate(2026, 12, 16), QTime(14, 30, 0));
     QMetaObject::invokeMethod(timer, "timeout");
@@ -194,11 +210,14 @@ void ClockTest::everyTickShowsTheClockOnEveryScreen()
 
     // The log screen, in a window of its own since the screens lead one way.
     FormFixture logFixture;
+    QTimer *logTimer = stoppedTimerOf(logFixture);
+    QVERIFY(logTimer);
     logFixture.form->show();
-    QTest::mouseClick(logFixture.find<QPushButton>("Button16"), Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowExposed(logFixture.form.get()));
+    QVERIFY(testsupport::clickThroughWindow(logFixture.find<QPushButton>("Button16")));
     QVERIFY(logFixture.find<QPushButton>("Button17")->isVisible());
     logFixture.clock.time = QDateTime(QDate(2027, 3, 5), QTime(8, 0, 9));
-    QMetaObject::invokeMethod(timerOf(logFixture), "timeout");
+    QMetaObject::invokeMethod(logTimer, "timeout");
     QCOMPARE(textOf(logFixture, "Label17"), u"8:00:09"_s);
     QCOMPARE(textOf(logFixture, "Label19"), u"3/5/27"_s);
 }
@@ -206,8 +225,9 @@ void ClockTest::everyTickShowsTheClockOnEveryScreen()
 void ClockTest::dateChangesOnTheFirstTickAfterMidnight()
 {
     FormFixture fixture;
+    QTimer *timer = stoppedTimerOf(fixture);
+    QVERIFY(timer);
     fixture.form->show();
-    QTimer *timer = timerOf(fixture);
 
     fixture.clock.time = QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59));
     QMetaObject::invokeMethod(timer, "timeout");
