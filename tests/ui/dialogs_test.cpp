@@ -1,6 +1,7 @@
 // The program's real dialogs: how each box looks, and what each answer gives
 // back, with the modal box answered through its own keys and buttons.
 #include "dialogs.h"
+#include "pointer_click.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -18,6 +19,28 @@ namespace {
 
 enum class Kind { Confirmation, Message, ErrorReport };
 enum class Answer { Enter, Escape, ClickFirst, ClickSecond, Close };
+// What a box's function gives back; the message box gives nothing.
+enum class Result { Yes, No, Nothing };
+
+// How each kind of box looks: its title, icon and buttons left to right.
+struct Look {
+    QString title;
+    QMessageBox::Icon icon;
+    QStringList buttons;
+};
+
+Look lookOf(Kind kind)
+{
+    switch (kind) {
+    case Kind::Confirmation:
+        return {u"Confirmation"_s, QMessageBox::Question, {u"&Yes"_s, u"&No"_s}};
+    case Kind::Message:
+        return {u"ui_dialogs_test"_s, QMessageBox::NoIcon, {u"&OK"_s}};
+    case Kind::ErrorReport:
+        return {u"ui_dialogs_test"_s, QMessageBox::Critical, {u"&OK"_s, u"Cancel"_s}};
+    }
+    return {};
+}
 
 std::unique_ptr<QMessageBox> makeBox(Kind kind, const QString &text)
 {
@@ -50,8 +73,10 @@ QStringList texts(const QList<QAbstractButton *> &buttons)
     return result;
 }
 
-// Answers the next modal box once it is up, polling the event loop a bounded
-// number of times; what the box showed is kept for the test.
+// Answers the next modal box once it is up; what the box showed is kept for
+// the test. Every wait is bounded: a box still up after the limit (one that
+// ignores its answer, say) is closed by force and the test told, so it fails
+// instead of hanging.
 class ModalAnswerer : public QObject {
 public:
     explicit ModalAnswerer(Answer answer) : m_answer(answer)
@@ -59,6 +84,10 @@ public:
         m_poll.setInterval(10);
         connect(&m_poll, &QTimer::timeout, this, [this] { tryAnswer(); });
         m_poll.start();
+        m_limit.setSingleShot(true);
+        m_limit.setInterval(10'000);
+        connect(&m_limit, &QTimer::timeout, this, [this] { giveUp(); });
+        m_limit.start();
     }
 
     QString title;
@@ -66,16 +95,14 @@ public:
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QStringList buttons;
     bool answered = false;
+    bool timedOut = false;
 
 private:
     void tryAnswer()
     {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box) {
-            if (++m_attempts > 1000)
-                m_poll.stop();
+        if (!box)
             return;
-        }
         m_poll.stop();
         title = box->windowTitle();
         text = box->text();
@@ -91,10 +118,12 @@ private:
             QTest::keyClick(box, Qt::Key_Escape);
             break;
         case Answer::ClickFirst:
-            QTest::mouseClick(row.at(0), Qt::LeftButton);
+            if (row.size() < 1 || !testsupport::clickThroughWindow(row.at(0)))
+                giveUp();
             break;
         case Answer::ClickSecond:
-            QTest::mouseClick(row.at(1), Qt::LeftButton);
+            if (row.size() < 2 || !testsupport::clickThroughWindow(row.at(1)))
+                giveUp();
             break;
         case Answer::Close:
             box->close();
@@ -102,15 +131,24 @@ private:
         }
     }
 
+    void giveUp()
+    {
+        m_poll.stop();
+        timedOut = true;
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            dialog->done(QDialog::Rejected);
+    }
+
     Answer m_answer;
     QTimer m_poll;
-    int m_attempts = 0;
+    QTimer m_limit;
 };
 
 } // namespace
 
 Q_DECLARE_METATYPE(Kind)
 Q_DECLARE_METATYPE(Answer)
+Q_DECLARE_METATYPE(Result)
 
 class DialogsTest : public QObject {
     Q_OBJECT
@@ -180,49 +218,56 @@ void DialogsTest::answers_data()
 {
     QTest::addColumn<Kind>("kind");
     QTest::addColumn<Answer>("answer");
-    QTest::addColumn<bool>("result"); // the message box gives nothing back: true once it has returned
+    QTest::addColumn<Result>("result");
 
-    QTest::newRow("confirmation, Enter") << Kind::Confirmation << Answer::Enter << true;
-    QTest::newRow("confirmation, Yes") << Kind::Confirmation << Answer::ClickFirst << true;
-    QTest::newRow("confirmation, No") << Kind::Confirmation << Answer::ClickSecond << false;
-    QTest::newRow("confirmation, Esc") << Kind::Confirmation << Answer::Escape << false;
-    QTest::newRow("confirmation, closed") << Kind::Confirmation << Answer::Close << false;
-    QTest::newRow("message, Enter") << Kind::Message << Answer::Enter << true;
-    QTest::newRow("message, OK") << Kind::Message << Answer::ClickFirst << true;
-    QTest::newRow("message, Esc") << Kind::Message << Answer::Escape << true;
-    QTest::newRow("error report, Enter") << Kind::ErrorReport << Answer::Enter << true;
-    QTest::newRow("error report, OK") << Kind::ErrorReport << Answer::ClickFirst << true;
-    QTest::newRow("error report, Cancel") << Kind::ErrorReport << Answer::ClickSecond << false;
-    QTest::newRow("error report, Esc") << Kind::ErrorReport << Answer::Escape << false;
-    QTest::newRow("error report, closed") << Kind::ErrorReport << Answer::Close << false;
+    QTest::newRow("confirmation, Enter") << Kind::Confirmation << Answer::Enter << Result::Yes;
+    QTest::newRow("confirmation, Yes") << Kind::Confirmation << Answer::ClickFirst << Result::Yes;
+    QTest::newRow("confirmation, No") << Kind::Confirmation << Answer::ClickSecond << Result::No;
+    QTest::newRow("confirmation, Esc") << Kind::Confirmation << Answer::Escape << Result::No;
+    QTest::newRow("confirmation, closed") << Kind::Confirmation << Answer::Close << Result::No;
+    QTest::newRow("message, Enter") << Kind::Message << Answer::Enter << Result::Nothing;
+    QTest::newRow("message, OK") << Kind::Message << Answer::ClickFirst << Result::Nothing;
+    QTest::newRow("message, Esc") << Kind::Message << Answer::Escape << Result::Nothing;
+    QTest::newRow("message, closed") << Kind::Message << Answer::Close << Result::Nothing;
+    QTest::newRow("error report, Enter") << Kind::ErrorReport << Answer::Enter << Result::Yes;
+    QTest::newRow("error report, OK") << Kind::ErrorReport << Answer::ClickFirst << Result::Yes;
+    QTest::newRow("error report, Cancel") << Kind::ErrorReport << Answer::ClickSecond << Result::No;
+    QTest::newRow("error report, Esc") << Kind::ErrorReport << Answer::Escape << Result::No;
+    QTest::newRow("error report, closed") << Kind::ErrorReport << Answer::Close << Result::No;
 }
 
 void DialogsTest::answers()
 {
     QFETCH(Kind, kind);
     QFETCH(Answer, answer);
-    QFETCH(bool, result);
+    QFETCH(Result, result);
     MessageBoxDialogs dialogs;
     const QString text = u"Opravdu smazat záznam?"_s;
     ModalAnswerer answerer(answer);
 
-    bool returned = false;
+    // The message box gives nothing back: that it went away is its answer.
+    Result returned = Result::Nothing;
     switch (kind) {
     case Kind::Confirmation:
-        returned = dialogs.confirm(nullptr, text);
+        returned = dialogs.confirm(nullptr, text) ? Result::Yes : Result::No;
         break;
     case Kind::Message:
         dialogs.showMessage(nullptr, text);
-        returned = true;
         break;
     case Kind::ErrorReport:
-        returned = dialogs.showErrorReport(nullptr, text);
+        returned = dialogs.showErrorReport(nullptr, text) ? Result::Yes : Result::No;
         break;
     }
 
+    QVERIFY2(!answerer.timedOut, "the box was not answered, or did not go away when answered");
     QVERIFY(answerer.answered);
+    const Look look = lookOf(kind);
+    QCOMPARE(answerer.title, look.title);
+    QCOMPARE(answerer.icon, look.icon);
+    QCOMPARE(answerer.buttons, look.buttons);
     QCOMPARE(answerer.text, text);
-    QCOMPARE(returned, result);
+    if (kind != Kind::Message)
+        QCOMPARE(returned, result);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
