@@ -1,14 +1,20 @@
 // Leaving the menu: choosing a month for entry, and the way back by restarting.
 #include "default_font.h"
 #include "main_window_helpers.h"
+#include "restart_report.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
 
 #include <cerrno>
+#include <cstdlib>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -54,6 +60,7 @@ private slots:
     void restartAnsweredNoChangesNothing();
     void restartAnsweredYesStartsAFreshCopyAndEnds_data();
     void restartAnsweredYesStartsAFreshCopyAndEnds();
+    void restartedCopyRunsInTheSameFolder();
 
 private:
     // Brings the window to `screen` the way a user would, with some unsaved work on the entry screen.
@@ -215,11 +222,44 @@ void ScreenFlowTest::restartAnsweredYesStartsAFreshCopyAndEnds()
     QCOMPARE(m_fixture->launcher.starts.first().arguments, QStringList());
     QCOMPARE(form().fullprogpath, QCoreApplication::applicationFilePath());
     QCOMPARE(m_fixture->endProgramCalls, 1);
-    // The new copy starts where this one runs, and nothing is saved on the way out.
+    // This copy stays where it runs (where the new one starts is checked with
+    // the real process start), and nothing is saved on the way out.
     QCOMPARE(QDir::currentPath(), workingFolder);
     QCOMPARE(uitest::logFolder(*m_fixture), filesBefore);
     QCOMPARE(m_fixture->report.messages, QStringList());
 }
 
-QTEST_MAIN(ScreenFlowTest)
+void ScreenFlowTest::restartedCopyRunsInTheSameFolder()
+{
+    // A working folder that is not the program's own, with a space and Czech
+    // letters in its name.
+    const QString folder = m_fixture->folder.filePath(u"deník s mezerou"_s);
+    QVERIFY(QDir().mkpath(folder + u"/log"_s));
+    QVERIFY(QDir::setCurrent(folder));
+    const QTemporaryDir reportFolder;
+    QVERIFY(reportFolder.isValid());
+    const QString reportPath = reportFolder.filePath(u"restarted copy"_s);
+    qputenv(testsupport::restartReportVariable, QFile::encodeName(reportPath));
+    const auto unset = qScopeGuard([] { qunsetenv(testsupport::restartReportVariable); });
+    // The real process start, which starts this test's executable again.
+    SystemProcessLauncher launcher;
+    int ended = 0;
+    TForm1 window({m_fixture->dialogs, m_fixture->report, launcher, m_fixture->clock,
+                   ClockFormat::fromLocale(QLocale::c()), [&ended] { ++ended; }, QString()});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    m_fixture->dialogs.answers = {true};
+
+    QVERIFY(uitest::click(control<QPushButton>(window, u"Button29"_s)));
+
+    QCOMPARE(ended, 1);
+    QCOMPARE(m_fixture->report.messages, QStringList());
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(reportPath), 30'000);
+    QFile report(reportPath);
+    QVERIFY(report.open(QIODevice::ReadOnly));
+    QCOMPARE(QFile::decodeName(report.readAll()), QFileInfo(folder).canonicalFilePath() + u"\n0\n"_s);
+}
+
+// The copy a restart starts reports and ends before it becomes a test run.
+QTEST_MAIN_WRAPPER(ScreenFlowTest, OBLAKAN_REPORT_IF_RESTARTED QTEST_MAIN_SETUP())
 #include "screen_flow_test.moc"
