@@ -10,6 +10,7 @@
 Program::Program()
     : m_errorReport(m_dialogs, [] { std::_Exit(0); })
 {
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(oblakan::version));
     // Before any window exists, so that every window is made with it.
     QApplication::setFont(defaultDialogFont());
     Form1 = std::make_unique<TForm1>(Form1Services{m_dialogs, m_errorReport, m_launcher, m_clock,

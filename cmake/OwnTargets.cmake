@@ -1,4 +1,21 @@
-# Warnings are errors in our own targets; third-party headers come in as system headers.
-function(oblakan_strict_warnings target)
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+# Settings for the project's own targets only; third-party code (Qt,
+# GoogleTest) comes in as system headers and is built without them.
+#
+#   oblakan_own_target(<target> [NO_SANITIZERS])
+#
+# Strict warnings, errors with OBLAKAN_WERROR, and with OBLAKAN_SANITIZE the
+# address and undefined-behaviour sanitizers. NO_SANITIZERS is for a library
+# preloaded into other programs, which cannot carry the sanitizers' runtime.
+function(oblakan_own_target target)
+    cmake_parse_arguments(PARSE_ARGV 1 own "NO_SANITIZERS" "" "")
+    if(MSVC)
+        target_compile_options(${target} PRIVATE /W4 /permissive- /utf-8 $<$<BOOL:${OBLAKAN_WERROR}>:/WX>)
+    else()
+        target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic $<$<BOOL:${OBLAKAN_WERROR}>:-Werror>)
+    endif()
+    if(OBLAKAN_SANITIZE AND NOT own_NO_SANITIZERS)
+        target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-sanitize-recover=undefined
+                                                 -fno-omit-frame-pointer)
+        target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+    endif()
 endfunction()
