@@ -1,5 +1,6 @@
 #include "unit1.h"
 
+#include "clickable_label.h"
 #include "failure_report.h"
 #include "month_table.h"
 #include "record_list_model.h"
@@ -78,10 +79,10 @@ Control *place(QWidget *parent, const char *name, QRect geometry, bool shown)
 
 // A static text at its designed place, sized to its text as the design's
 // autosizing labels are.
-QLabel *staticText(QWidget *parent, const char *name, QPoint topLeft, const QString &text, Look look,
-                   bool shown)
+template <typename Label = QLabel>
+Label *staticText(QWidget *parent, const char *name, QPoint topLeft, const QString &text, Look look, bool shown)
 {
-    auto *label = place<QLabel>(parent, name, QRect(topLeft, QSize()), shown);
+    auto *label = place<Label>(parent, name, QRect(topLeft, QSize()), shown);
     label->setText(text);
     label->setTextFormat(Qt::PlainText);
     applyLook(label, look);
@@ -90,9 +91,10 @@ QLabel *staticText(QWidget *parent, const char *name, QPoint topLeft, const QStr
 }
 
 // A picture drawn at its own size at the control's top-left corner.
-QLabel *picture(QWidget *parent, const char *name, QRect geometry, const QString &resource, bool shown)
+template <typename Label = QLabel>
+Label *picture(QWidget *parent, const char *name, QRect geometry, const QString &resource, bool shown)
 {
-    auto *label = place<QLabel>(parent, name, geometry, shown);
+    auto *label = place<Label>(parent, name, geometry, shown);
     label->setPixmap(QPixmap(resource));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
@@ -170,9 +172,9 @@ void TForm1::createControls()
 {
     // Static texts, frames and pictures first, in the design's order: later ones
     // lie over earlier ones, and all lie under the buttons, edits and the list.
-    Label22 = staticText(this, "Label22", {280, 422}, u"Kalendář"_s, Look::Link, true);
+    Label22 = staticText<ClickableLabel>(this, "Label22", {280, 422}, u"Kalendář"_s, Look::Link, true);
     Bevel2 = frame(this, "Bevel2", {108, 441, 371, 31}, QFrame::Panel);
-    Image3 = picture(this, "Image3", {117, 445, 51, 23}, u":/assets/like.png"_s, true);
+    Image3 = picture<ClickableLabel>(this, "Image3", {117, 445, 51, 23}, u":/assets/like.png"_s, true);
     Image3->setCursor(Qt::PointingHandCursor);
     Image3->setAccessibleName(u"To se mi líbí: stránka programu na Facebooku"_s);
     Label21 = place<QLabel>(this, "Label21", {176, 443, 296, 26}, true);
@@ -198,7 +200,7 @@ void TForm1::createControls()
     Label14 = staticText(this, "Label14", {10, 40},
                          u"Vyberte si prosím měsíc a zahajte svůj zápis naměřených hodnot."_s,
                          Look::Default, true);
-    Image1 = picture(this, "Image1", {10, 412, 90, 34}, u":/assets/licence-badge.png"_s, true);
+    Image1 = picture<ClickableLabel>(this, "Image1", {10, 412, 90, 34}, u":/assets/licence-badge.png"_s, true);
     Image1->setMouseTracking(true);
     Image1->setAccessibleName(u"Licence programu"_s);
     Image1->setAccessibleDescription(licenceNotice);
@@ -324,9 +326,9 @@ void TForm1::connectHandlers()
     // Bottom strip: the clock, and the pictures and text that act on the pointer.
     connect(Timer1, &QTimer::timeout, this, [this] { guard([this] { Timer1Timer(); }); });
     Timer1->start();
-    Label22->installEventFilter(this);
-    Image1->installEventFilter(this);
-    Image3->installEventFilter(this);
+    connect(Label22, &ClickableLabel::clicked, this, [this] { guard([this] { Label22Click(); }); });
+    connect(Image3, &ClickableLabel::clicked, this, [this] { guard([this] { Image3Click(); }); });
+    connect(Image1, &ClickableLabel::pointerMoved, this, [this] { guard([this] { Image1MouseMove(); }); });
 }
 
 void TForm1::guard(const std::function<void()> &handler)

@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 
+class ClickableLabel;
 class Dialogs;
 class FailureReport;
 class ProcessLauncher;
@@ -48,7 +49,6 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createControls();
@@ -110,9 +110,9 @@ private:
     RecordListModel *m_records = nullptr;
     bool m_placed = false; // centred on its first show, once its frame is known
 
-    QLabel *Label22 = nullptr;  // "Kalendář": opens the calendar
+    ClickableLabel *Label22 = nullptr; // "Kalendář": opens the calendar
     QFrame *Bevel2 = nullptr;   // frame round the Like picture and its text
-    QLabel *Image3 = nullptr;   // Like picture: opens the Facebook page
+    ClickableLabel *Image3 = nullptr;  // Like picture: opens the Facebook page
     QLabel *Label21 = nullptr;  // invitation to vote on Facebook
     QFrame *Bevel1 = nullptr;   // line above the bottom strip
     QLabel *Label7 = nullptr;   // "Oblakan"
@@ -129,7 +129,7 @@ private:
     QLabel *Label12 = nullptr;  // unsaved reminder
     QLabel *Label13 = nullptr;  // welcome
     QLabel *Label14 = nullptr;  // prompt to choose a month
-    QLabel *Image1 = nullptr;   // licence badge: shows the bubble
+    ClickableLabel *Image1 = nullptr;  // licence badge: shows the bubble
     QLabel *Label16 = nullptr;  // "Aktuální čas:"
     QLabel *Label17 = nullptr;  // the time
     QLabel *Label18 = nullptr;  // "Aktuální datum: "

@@ -66,27 +66,6 @@ void TForm1::mouseMoveEvent(QMouseEvent *event)
     QWidget::mouseMoveEvent(event);
 }
 
-bool TForm1::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == Image1 && event->type() == QEvent::MouseMove) {
-        guard([this] { Image1MouseMove(); });
-        return true;
-    }
-    if ((watched == Label22 || watched == Image3) && event->type() == QEvent::MouseButtonRelease) {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        auto *control = static_cast<QWidget *>(watched);
-        // A click is a release of the left button over the control it was pressed on.
-        if (mouse->button() == Qt::LeftButton && control->rect().contains(mouse->position().toPoint())) {
-            if (watched == Label22)
-                guard([this] { Label22Click(); });
-            else
-                guard([this] { Image3Click(); });
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
 void TForm1::Image3Click()
 {
     const BrowserLaunch launch = browserLaunch(platform::defaultBrowser(), m_services.pageAddress);

@@ -108,9 +108,9 @@ void StartScreenTest::controls_data()
         QTest::newRow(name) << QString::fromLatin1(className) << geometry << exactSize << text << shown;
     };
     const QString none = u""_s;
-    row("Label22", "QLabel", {280, 422, 51, 16}, false, u"Kalendář"_s, true);
+    row("Label22", "ClickableLabel", {280, 422, 51, 16}, false, u"Kalendář"_s, true);
     row("Bevel2", "QFrame", {108, 441, 371, 31}, true, none, true);
-    row("Image3", "QLabel", {117, 445, 51, 23}, true, none, true);
+    row("Image3", "ClickableLabel", {117, 445, 51, 23}, true, none, true);
     row("Label21", "QLabel", {176, 443, 296, 26}, true,
         u"Líbí se vám tato aplikace? Pokud ano, dejte nám prosím svůj hlas na Facebooku. "
         "Kliknutím na Like se zobrazí stránka FB."_s,
@@ -142,7 +142,7 @@ void StartScreenTest::controls_data()
     row("Label13", "QLabel", {10, 8, 244, 30}, false, u"Vítejte zpět uživateli !"_s, true);
     row("Label14", "QLabel", {10, 40, 313, 14}, false,
         u"Vyberte si prosím měsíc a zahajte svůj zápis naměřených hodnot."_s, true);
-    row("Image1", "QLabel", {10, 412, 90, 34}, true, none, true);
+    row("Image1", "ClickableLabel", {10, 412, 90, 34}, true, none, true);
     row("Label16", "QLabel", {128, 412, 62, 14}, false, u"Aktuální čas:"_s, true);
     row("Label17", "QLabel", {198, 412, 44, 14}, false, u"zjišťuji..."_s, true);
     row("Label18", "QLabel", {128, 424, 79, 14}, false, u"Aktuální datum: "_s, true);
