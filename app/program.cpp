@@ -13,7 +13,7 @@ Program::Program()
     QCoreApplication::setApplicationVersion(QString::fromLatin1(oblakan::version));
     // Before any window exists, so that every window is made with it.
     QApplication::setFont(defaultDialogFont());
-    Form1 = std::make_unique<TForm1>(Form1Services{m_dialogs, m_errorReport, m_launcher, m_clock,
+    Form1 = std::make_unique<TForm1>(Form1Services{m_dialogs, m_errorReport, m_launcher, m_browser, m_clock,
                                                    ClockFormat::fromUserSettings(),
                                                    [] { QCoreApplication::quit(); },
                                                    QString::fromUtf8(oblakan::facebookUrl)});

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "clock.h"
+#include "default_browser.h"
 #include "dialogs.h"
-#include "error_report.h"
+#include "error_report_box.h"
 #include "process_launcher.h"
 #include "unit1.h"
 #include "unit2.h"
@@ -20,8 +21,9 @@ public:
 
 private:
     MessageBoxDialogs m_dialogs;
-    ErrorReport m_errorReport;
+    ErrorReportBox m_errorReport;
     SystemProcessLauncher m_launcher;
+    const SystemDefaultBrowser m_browser;
     const SystemClock m_clock;
     std::unique_ptr<TForm1> Form1;
     std::unique_ptr<TForm2> Form2; // child window of Form1

@@ -93,10 +93,11 @@ private:
 // A main window as the program builds it, with fakes for everything outside.
 struct ShownWindow {
     ScriptedDialogs dialogs;
-    RecordingReport report;
+    RecordingErrorReport errorReport;
     RecordingLauncher launcher;
+    FixedBrowser browser;
     FixedClock clock;
-    TForm1 form{{dialogs, report, launcher, clock, ClockFormat::fromLocale(QLocale::c()), [] {},
+    TForm1 form{{dialogs, errorReport, launcher, browser, clock, ClockFormat::fromLocale(QLocale::c()), [] {},
                  u"https://www.facebook.com/oblakan"_s}};
     std::unique_ptr<PaintWaiter> listPainted;
 
@@ -135,7 +136,7 @@ void timeOpening(benchmark::State &state, ShownWindow &window, const QString &bu
     untilPainted += std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count();
     state.SetIterationTime(std::chrono::duration<double>(filled - start).count());
     if (!painted || top.row() != 0 || window.list()->model()->rowCount() != lines
-        || !window.report.messages.isEmpty())
+        || !window.errorReport.messages.isEmpty())
         state.SkipWithError("the list does not show the month's lines");
 }
 
@@ -204,7 +205,7 @@ void timeRepaints(benchmark::State &state, int month)
 {
     ShownWindow window;
     window.click(menuMonthButton(month));
-    if (!window.listPainted->wait() || !window.report.messages.isEmpty())
+    if (!window.listPainted->wait() || !window.errorReport.messages.isEmpty())
         state.SkipWithError("the list does not show the month");
     QWidget *rows = window.list()->viewport();
     for (auto _ : state) {

@@ -1,7 +1,7 @@
 #include "unit1.h"
 
 #include "clickable_label.h"
-#include "failure_report.h"
+#include "error_report.h"
 #include "month_table.h"
 #include "record_list_model.h"
 #include "window_placement.h"
@@ -336,6 +336,6 @@ void TForm1::guard(const std::function<void()> &handler)
     try {
         handler();
     } catch (const std::exception &failure) {
-        m_services.report.report(QString::fromUtf8(failure.what()));
+        m_services.errorReport.report(QString::fromUtf8(failure.what()));
     }
 }

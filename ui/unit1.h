@@ -9,8 +9,9 @@
 #include <functional>
 
 class ClickableLabel;
+class DefaultBrowser;
 class Dialogs;
-class FailureReport;
+class ErrorReport;
 class ProcessLauncher;
 class QFrame;
 class QLabel;
@@ -23,8 +24,9 @@ class RecordListModel;
 // What the main window needs from outside; tests give their own.
 struct Form1Services {
     Dialogs &dialogs;
-    FailureReport &report;
+    ErrorReport &errorReport;
     ProcessLauncher &launcher;
+    const DefaultBrowser &browser;
     const Clock &clock;
     ClockFormat clockFormat;
     std::function<void()> endProgram; // stops the event loop once the running handler returns

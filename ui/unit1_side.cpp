@@ -3,7 +3,8 @@
 #include "unit1.h"
 
 #include "browser_launch.h"
-#include "failure_report.h"
+#include "default_browser.h"
+#include "error_report.h"
 #include "process_launcher.h"
 #include "window_placement.h"
 
@@ -68,7 +69,7 @@ void TForm1::mouseMoveEvent(QMouseEvent *event)
 
 void TForm1::Image3Click()
 {
-    const BrowserLaunch launch = browserLaunch(platform::defaultBrowser(), m_services.pageAddress);
+    const BrowserLaunch launch = browserLaunch(m_services.browser.find(), m_services.pageAddress);
     const int error = m_services.launcher.startDetached(launch.program, launch.arguments);
     if (error != 0)
         throw std::runtime_error("Failed to execute " + launch.commandLine.toStdString() + " : "

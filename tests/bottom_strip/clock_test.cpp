@@ -206,7 +206,7 @@ void ClockTest::everyTickShowsTheClockOnEveryScreen()
     QCOMPARE(textOf(fixture, "Label17"), u"14:30:00"_s);
     QVERIFY(fixture.find<QLabel>("Label17")->isVisible());
     QVERIFY(fixture.find<QLabel>("Label19")->isVisible());
-    QVERIFY(fixture.report.messages.isEmpty());
+    QVERIFY(fixture.errorReport.messages.isEmpty());
 
     // The log screen, in a window of its own since the screens lead one way.
     FormFixture logFixture;

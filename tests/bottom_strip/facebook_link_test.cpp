@@ -2,7 +2,8 @@
 // start, here against a fake xdg-open on PATH that records its arguments.
 #include "browser_launch.h"
 #include "build_settings.h"
-#include "error_report.h"
+#include "default_browser.h"
+#include "error_report_box.h"
 #include "fakes.h"
 #include "pointer_click.h"
 #include "unit1.h"
@@ -103,7 +104,7 @@ private:
 // The main window with the real process start and the real top-level error report.
 struct LinkWindow {
     explicit LinkWindow(const QString &address)
-        : form(Form1Services{dialogs, report, launcher, clock, ClockFormat::fromLocale(QLocale::c()), [] {},
+        : form(Form1Services{dialogs, report, launcher, browser, clock, ClockFormat::fromLocale(QLocale::c()), [] {},
                              address})
     {
         dialogs.answers = {true, true};
@@ -119,8 +120,9 @@ struct LinkWindow {
 
     ScriptedDialogs dialogs;
     int kills = 0;
-    ErrorReport report{dialogs, [this] { ++kills; }};
+    ErrorReportBox report{dialogs, [this] { ++kills; }};
     SystemProcessLauncher launcher;
+    const SystemDefaultBrowser browser;
     FixedClock clock;
     TForm1 form;
 };

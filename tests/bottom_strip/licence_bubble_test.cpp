@@ -113,7 +113,7 @@ void LicenceBubbleTest::movementDecidesWhetherTheBubbleStays()
     QCOMPARE(controlAt(fixture, at), under);
     hover(fixture, at);
     QCOMPARE(bubble(fixture), staysShown ? u"shown"_s : u"hidden"_s);
-    QVERIFY(fixture.report.messages.isEmpty());
+    QVERIFY(fixture.errorReport.messages.isEmpty());
 }
 
 void LicenceBubbleTest::bubbleComesAndGoesOnEveryScreen_data()
@@ -142,7 +142,7 @@ void LicenceBubbleTest::bubbleComesAndGoesOnEveryScreen()
         hover(fixture, bare + QPoint(round, 0));
         QCOMPARE(bubble(fixture), u"hidden"_s);
     }
-    QVERIFY(fixture.report.messages.isEmpty());
+    QVERIFY(fixture.errorReport.messages.isEmpty());
 }
 
 void LicenceBubbleTest::leavingTheWindowOverTheBubbleKeepsIt()
@@ -188,7 +188,7 @@ void LicenceBubbleTest::bubbleTakesTheClicksOfWhatItCovers()
     QVERIFY(!fixture.form3->isVisible());
     QCOMPARE(fixture.launcher.starts.size(), 1);
     QCOMPARE(bubble(fixture), u"shown"_s);
-    QVERIFY(fixture.report.messages.isEmpty());
+    QVERIFY(fixture.errorReport.messages.isEmpty());
 }
 
 QTEST_MAIN(LicenceBubbleTest)

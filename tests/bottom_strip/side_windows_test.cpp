@@ -113,7 +113,7 @@ void SideWindowsTest::opensOneWindowAndLeavesTheMainWindowUsable()
     QVERIFY(testsupport::clickThroughWindow(fixture.find<QPushButton>("Button16")));
     QVERIFY(fixture.find<QPushButton>("Button17")->isVisible());
     QVERIFY(window->isVisible());
-    QVERIFY(fixture.report.messages.isEmpty());
+    QVERIFY(fixture.errorReport.messages.isEmpty());
 }
 
 void SideWindowsTest::centresTheWindowOnEveryShow_data()

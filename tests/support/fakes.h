@@ -1,8 +1,9 @@
 #pragma once
 
 #include "clock.h"
+#include "default_browser.h"
 #include "dialogs.h"
-#include "failure_report.h"
+#include "error_report.h"
 #include "process_launcher.h"
 
 #include <QList>
@@ -31,7 +32,7 @@ private:
 };
 
 // Records the failures handlers report instead of showing a box.
-class RecordingReport : public FailureReport {
+class RecordingErrorReport : public ErrorReport {
 public:
     QStringList messages;
     void report(const QString &message) override { messages.append(message); }
@@ -51,6 +52,13 @@ public:
         starts.append({program, arguments});
         return result;
     }
+};
+
+// A browser the test names; by default xdg-open, as most systems have.
+class FixedBrowser : public DefaultBrowser {
+public:
+    platform::BrowserCommand command{"/usr/bin/xdg-open", "%s"};
+    platform::BrowserCommand find() const override { return command; }
 };
 
 // A clock the test sets.

@@ -9,7 +9,7 @@ FormFixture::FormFixture(QString pageAddress)
 {
     QDir(folder.path()).mkdir(QStringLiteral("log"));
     QDir::setCurrent(folder.path());
-    form = std::make_unique<TForm1>(Form1Services{dialogs, report, launcher, clock,
+    form = std::make_unique<TForm1>(Form1Services{dialogs, errorReport, launcher, browser, clock,
                                                   ClockFormat::fromLocale(QLocale::c()),
                                                   [this] { ++endProgramCalls; }, std::move(pageAddress)});
     form2 = new TForm2(form.get());

@@ -33,8 +33,9 @@ public:
 
     QTemporaryDir folder;
     ScriptedDialogs dialogs;
-    RecordingReport report;
+    RecordingErrorReport errorReport;
     RecordingLauncher launcher;
+    FixedBrowser browser;
     FixedClock clock;
     int endProgramCalls = 0;
     std::unique_ptr<TForm1> form;

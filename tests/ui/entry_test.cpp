@@ -172,7 +172,7 @@ void EntryTest::addAppendsTheRecordLine()
     QCOMPARE(monthFiles(month), (QList<QByteArray>{saved, saved, saved}));
     QVERIFY(!reminderShown());
     QCOMPARE(uitest::selectedRows(list()), QList<int>{0});
-    QCOMPARE(m_fixture->report.messages, QStringList());
+    QCOMPARE(m_fixture->errorReport.messages, QStringList());
 }
 
 void EntryTest::pastedLineBreaksBecomeSpaces_data()
@@ -349,7 +349,7 @@ void EntryTest::saveWritesTheThreeFiles()
     // No leftovers of the save beside the three files.
     QCOMPARE(QDir(u"log"_s).entryList(QDir::Files | QDir::Hidden | QDir::System),
              (QStringList{u"leden.csv"_s, u"leden.oblak"_s, u"leden.txt"_s}));
-    QCOMPARE(m_fixture->report.messages, QStringList());
+    QCOMPARE(m_fixture->errorReport.messages, QStringList());
 }
 
 void EntryTest::failedSaveKeepsTheReminder_data()
@@ -382,7 +382,7 @@ void EntryTest::failedSaveKeepsTheReminder()
 
     QVERIFY(uitest::click(button("Button1")));
 
-    QCOMPARE(m_fixture->report.messages, QStringList{message});
+    QCOMPARE(m_fixture->errorReport.messages, QStringList{message});
     QVERIFY(reminderShown());
     QCOMPARE(uitest::rows(list()), (QStringList{u"uložená"_s, u".1.     8:00         °C       mm              "_s}));
     QCOMPARE(uitest::selectedRows(list()), QList<int>{1});
@@ -412,7 +412,7 @@ void EntryTest::bytesThatAreNotUtf8SurviveAddAndSave()
 
     const QByteArray saved = original + "30.4.     21:00         °C       mm              \r\n";
     QCOMPARE(monthFiles(4), (QList<QByteArray>{saved, saved, saved}));
-    QCOMPARE(m_fixture->report.messages, QStringList());
+    QCOMPARE(m_fixture->errorReport.messages, QStringList());
 }
 
 void EntryTest::longPasteIsAddedAndSavedWhole()
@@ -466,7 +466,7 @@ void EntryTest::monthOfOneHugeLineOpensAddsAndSaves()
     QCOMPARE(files.size(), 3);
     for (const QByteArray &file : files)
         QVERIFY(file == saved);
-    QCOMPARE(m_fixture->report.messages, QStringList());
+    QCOMPARE(m_fixture->errorReport.messages, QStringList());
 }
 
 QTEST_MAIN(EntryTest)

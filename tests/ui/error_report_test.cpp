@@ -1,6 +1,6 @@
 // The top-level error report: its text, and what OK, Cancel and a second
 // failure while it is up do to the program.
-#include "error_report.h"
+#include "error_report_box.h"
 #include "fakes.h"
 #include "main_window_helpers.h"
 
@@ -22,7 +22,7 @@ const QString pressLines = u"\n\nPress OK to ignore and risk data corruption.\nP
 // A box that, while it is up, lets another failure reach the report.
 class FailingAgainDialogs : public ScriptedDialogs {
 public:
-    ErrorReport *report = nullptr;
+    ErrorReportBox *report = nullptr;
     const int *kills = nullptr;
     int killsWhileUp = -1;
 
@@ -70,14 +70,14 @@ void ErrorReportTest::textAddsAFullStopAndTheTwoChoices()
     ScriptedDialogs dialogs;
     dialogs.answers = {true};
     int kills = 0;
-    ErrorReport report(dialogs, [&kills] { ++kills; });
+    ErrorReportBox report(dialogs, [&kills] { ++kills; });
 
     report.report(message);
 
     QCOMPARE(dialogs.shown.size(), 1);
     QCOMPARE(dialogs.shown.first().kind, ScriptedDialogs::Shown::ErrorReport);
     QCOMPARE(dialogs.shown.first().text, text);
-    QCOMPARE(ErrorReport::reportText(message), text);
+    QCOMPARE(ErrorReportBox::reportText(message), text);
     QCOMPARE(kills, 0);
 }
 
@@ -96,7 +96,7 @@ void ErrorReportTest::okGoesOnAndCancelKills()
     ScriptedDialogs dialogs;
     dialogs.answers = {ok};
     int killCalls = 0;
-    ErrorReport report(dialogs, [&killCalls] { ++killCalls; });
+    ErrorReportBox report(dialogs, [&killCalls] { ++killCalls; });
 
     report.report(u"Unable to create file \"log/leden.csv\""_s);
     QCOMPARE(killCalls, kills);
@@ -124,7 +124,7 @@ void ErrorReportTest::secondFailureWhileTheBoxIsUpKillsAtOnce()
     FailingAgainDialogs dialogs;
     dialogs.answers = {ok, true};
     int killCalls = 0;
-    ErrorReport report(dialogs, [&killCalls] { ++killCalls; });
+    ErrorReportBox report(dialogs, [&killCalls] { ++killCalls; });
     dialogs.report = &report;
     dialogs.kills = &killCalls;
 
@@ -156,10 +156,11 @@ void ErrorReportTest::handlerFailureReachesTheReport()
     ScriptedDialogs dialogs;
     dialogs.answers = {ok};
     int kills = 0;
-    ErrorReport report(dialogs, [&kills] { ++kills; });
+    ErrorReportBox report(dialogs, [&kills] { ++kills; });
     RecordingLauncher launcher;
+    FixedBrowser browser;
     FixedClock clock;
-    TForm1 form({dialogs, report, launcher, clock, ClockFormat::fromLocale(QLocale::c()), [] {}, QString()});
+    TForm1 form({dialogs, report, launcher, browser, clock, ClockFormat::fromLocale(QLocale::c()), [] {}, QString()});
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 

@@ -142,7 +142,7 @@ void KeyboardTest::wholeEntryFromTheKeyboard()
     const QByteArray rest = (first + u"\r\n"_s).toUtf8();
     for (const QString &name : {u"unor.oblak"_s, u"unor.csv"_s, u"unor.txt"_s})
         QCOMPARE(m_fixture->readLog(name), rest);
-    QCOMPARE(m_fixture->report.messages, QStringList());
+    QCOMPARE(m_fixture->errorReport.messages, QStringList());
 }
 
 void KeyboardTest::listIsOneTabStop_data()

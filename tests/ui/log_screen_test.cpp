@@ -143,7 +143,7 @@ void LogScreenTest::eachMonthButtonShowsItsMonth()
     QVERIFY(!noRecords()->isVisible());
     QCOMPARE(list()->geometry(), QRect(10, 40, 470, 336));
     QCOMPARE(form().mesic, 0);
-    QCOMPARE(m_fixture->report.messages, QStringList());
+    QCOMPARE(m_fixture->errorReport.messages, QStringList());
     QCOMPARE(filesOnDisk(*m_fixture), filesBefore);
 }
 
@@ -188,7 +188,7 @@ void LogScreenTest::monthsOneAfterAnother()
     QCOMPARE(uitest::rows(list()), rows);
     QCOMPARE(list()->isVisible(), listShown);
     QCOMPARE(noRecords()->isVisible(), !listShown);
-    QCOMPARE(m_fixture->report.messages, failures);
+    QCOMPARE(m_fixture->errorReport.messages, failures);
     QCOMPARE(uitest::visibilityMismatches(form(), uitest::logScreenButtons() + uitest::bottomStrip(),
                                           uitest::menuScreen() + QStringList{u"Button1"_s, u"Button2"_s, u"Button3"_s,
                                                                              u"Edit1"_s, u"Label12"_s}),

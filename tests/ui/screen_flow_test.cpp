@@ -132,7 +132,7 @@ void ScreenFlowTest::choosingAMonthShowsTheEntryScreenWithItsLines()
     QCOMPARE(uitest::selectedRows(list), QList<int>());
     // Typing starts at the day, whichever month button had the focus.
     QCOMPARE(QApplication::focusWidget(), control(form(), u"Edit1"_s));
-    QCOMPARE(m_fixture->report.messages, QStringList());
+    QCOMPARE(m_fixture->errorReport.messages, QStringList());
     QCOMPARE(uitest::logFolder(*m_fixture), before);
 }
 
@@ -156,7 +156,7 @@ void ScreenFlowTest::unreadableMonthLeavesTheEntryScreenWithAnEmptyList()
 
     QVERIFY(uitest::click(button(u"Button"_s + QString::number(3 + month))));
 
-    QCOMPARE(m_fixture->report.messages, QStringList{u"Unable to open file \"%1\""_s.arg(path)});
+    QCOMPARE(m_fixture->errorReport.messages, QStringList{u"Unable to open file \"%1\""_s.arg(path)});
     QCOMPARE(form().mesic, month);
     QCOMPARE(uitest::visibilityMismatches(form(), uitest::entryScreen() + uitest::bottomStrip(),
                                           uitest::menuScreen() + uitest::logScreenButtons()
@@ -226,7 +226,7 @@ void ScreenFlowTest::restartAnsweredYesStartsAFreshCopyAndEnds()
     // the real process start), and nothing is saved on the way out.
     QCOMPARE(QDir::currentPath(), workingFolder);
     QCOMPARE(uitest::logFolder(*m_fixture), filesBefore);
-    QCOMPARE(m_fixture->report.messages, QStringList());
+    QCOMPARE(m_fixture->errorReport.messages, QStringList());
 }
 
 void ScreenFlowTest::restartedCopyRunsInTheSameFolder()
@@ -244,7 +244,7 @@ void ScreenFlowTest::restartedCopyRunsInTheSameFolder()
     // The real process start, which starts this test's executable again.
     SystemProcessLauncher launcher;
     int ended = 0;
-    TForm1 window({m_fixture->dialogs, m_fixture->report, launcher, m_fixture->clock,
+    TForm1 window({m_fixture->dialogs, m_fixture->errorReport, launcher, m_fixture->browser, m_fixture->clock,
                    ClockFormat::fromLocale(QLocale::c()), [&ended] { ++ended; }, QString()});
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -253,7 +253,7 @@ void ScreenFlowTest::restartedCopyRunsInTheSameFolder()
     QVERIFY(uitest::click(control<QPushButton>(window, u"Button29"_s)));
 
     QCOMPARE(ended, 1);
-    QCOMPARE(m_fixture->report.messages, QStringList());
+    QCOMPARE(m_fixture->errorReport.messages, QStringList());
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(reportPath), 30'000);
     QFile report(reportPath);
     QVERIFY(report.open(QIODevice::ReadOnly));

@@ -2,8 +2,8 @@
 // screen or window, for the README and for checking the layout by eye.
 #include "default_font.h"
 #include "dialogs.h"
-#include "error_report.h"
-#include "stand_ins.h"
+#include "error_report_box.h"
+#include "fakes.h"
 #include "unit1.h"
 #include "unit2.h"
 #include "unit3.h"
@@ -43,15 +43,18 @@ public:
     bool prepareLogFolder();
     std::unique_ptr<TForm1> newMainWindow();
     void save(QWidget *widget, const QString &name);
-    bool succeeded() const { return m_writeFailures == 0 && m_report.failures == 0; }
+    // A failure means a picture would not show what it claims to.
+    bool succeeded() const { return m_writeFailures == 0 && m_errorReport.messages.isEmpty(); }
 
 private:
     QString m_outputFolder;
     QTemporaryDir m_workingFolder;
-    NoDialogs m_dialogs;
-    FailureCount m_report;
-    NoLauncher m_launcher;
-    StillClock m_clock;
+    // No dialog is answered, nothing is started, and the clock stands still.
+    ScriptedDialogs m_dialogs;
+    RecordingErrorReport m_errorReport;
+    RecordingLauncher m_launcher;
+    FixedBrowser m_browser;
+    FixedClock m_clock;
     int m_writeFailures = 0;
 };
 
@@ -68,7 +71,7 @@ bool Studio::prepareLogFolder()
 
 std::unique_ptr<TForm1> Studio::newMainWindow()
 {
-    auto form = std::make_unique<TForm1>(Form1Services{m_dialogs, m_report, m_launcher, m_clock,
+    auto form = std::make_unique<TForm1>(Form1Services{m_dialogs, m_errorReport, m_launcher, m_browser, m_clock,
                                                        ClockFormat::fromLocale(QLocale()), [] {},
                                                        u"https://www.facebook.com/oblakan"_s});
     form->show();
@@ -160,7 +163,7 @@ void pictureDialogs(Studio &studio)
                 u"confirmation-restart"_s);
     studio.save(makeMessageBox(owner.get(), u"Nevyplněny všechny pole ! Aplikace bude ukončena !"_s).get(),
                 u"message"_s);
-    studio.save(makeErrorReportBox(owner.get(), ErrorReport::reportText(u"Unable to open file \"log/leden.oblak\""_s))
+    studio.save(makeErrorReportBox(owner.get(), ErrorReportBox::reportText(u"Unable to open file \"log/leden.oblak\""_s))
                     .get(),
                 u"error-report"_s);
 }

@@ -1,4 +1,4 @@
-#include "error_report.h"
+#include "error_report_box.h"
 
 #include "dialogs.h"
 
@@ -6,18 +6,18 @@
 
 using namespace Qt::StringLiterals;
 
-ErrorReport::ErrorReport(Dialogs &dialogs, std::function<void()> killProgram)
+ErrorReportBox::ErrorReportBox(Dialogs &dialogs, std::function<void()> killProgram)
     : m_dialogs(dialogs), m_killProgram(std::move(killProgram))
 {
 }
 
-QString ErrorReport::reportText(const QString &message)
+QString ErrorReportBox::reportText(const QString &message)
 {
     const QString sentence = message.endsWith(u'.') ? message : message + u'.';
     return sentence + u"\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program."_s;
 }
 
-void ErrorReport::report(const QString &message)
+void ErrorReportBox::report(const QString &message)
 {
     // A failure while the box is up: the program is in no state to go on.
     if (m_showing) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "failure_report.h"
+#include "error_report.h"
 
 #include <functional>
 
@@ -8,9 +8,9 @@ class Dialogs;
 
 // The top-level error report for every failure a handler does not deal with:
 // OK goes on with the program, Cancel (or Esc, or closing the box) ends it.
-class ErrorReport : public FailureReport {
+class ErrorReportBox : public ErrorReport {
 public:
-    ErrorReport(Dialogs &dialogs, std::function<void()> killProgram);
+    ErrorReportBox(Dialogs &dialogs, std::function<void()> killProgram);
 
     void report(const QString &message) override;
 

@@ -3,8 +3,8 @@
 #include <QString>
 
 // Where a handler's failure goes: the program's one top-level error report.
-class FailureReport {
+class ErrorReport {
 public:
-    virtual ~FailureReport() = default;
+    virtual ~ErrorReport() = default;
     virtual void report(const QString &message) = 0;
 };

@@ -1,9 +1,0 @@
-#include "stand_ins.h"
-
-#include <cstdio>
-
-void FailureCount::report(const QString &message)
-{
-    ++failures;
-    std::fprintf(stderr, "failure: %s\n", qPrintable(message));
-}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "browser.h"
+
+// Finds the user's default web browser; tests give their own.
+class DefaultBrowser {
+public:
+    virtual ~DefaultBrowser() = default;
+    virtual platform::BrowserCommand find() const = 0;
+};
+
+// The browser the system names.
+class SystemDefaultBrowser : public DefaultBrowser {
+public:
+    platform::BrowserCommand find() const override { return platform::defaultBrowser(); }
+};
