@@ -1,6 +1,6 @@
-#include "error_report_box.h"
+#include "app/error_report_box.h"
 
-#include "dialogs.h"
+#include "ui/dialogs.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "error_report.h"
+#include "ui/error_report.h"
 
 #include <functional>
 

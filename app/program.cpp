@@ -1,7 +1,7 @@
-#include "program.h"
+#include "app/program.h"
 
-#include "build_settings.h"
-#include "default_font.h"
+#include "ui/build_settings.h"
+#include "ui/default_font.h"
 
 #include <QApplication>
 

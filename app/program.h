@@ -1,13 +1,13 @@
 #pragma once
 
-#include "clock.h"
-#include "default_browser.h"
-#include "dialogs.h"
-#include "error_report_box.h"
-#include "process_launcher.h"
-#include "unit1.h"
-#include "unit2.h"
-#include "unit3.h"
+#include "ui/clock.h"
+#include "ui/default_browser.h"
+#include "ui/dialogs.h"
+#include "app/error_report_box.h"
+#include "ui/process_launcher.h"
+#include "ui/unit1.h"
+#include "ui/unit2.h"
+#include "ui/unit3.h"
 
 #include <memory>
 

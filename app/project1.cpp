@@ -1,6 +1,6 @@
 // The program entry: the three windows and the event loop.
-#include "application.h"
-#include "program.h"
+#include "app/application.h"
+#include "app/program.h"
 
 int main(int argc, char *argv[])
 {

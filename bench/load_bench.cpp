@@ -1,10 +1,12 @@
 // Loading a month: logbook::loadMonth against reading the same bytes into a
 // fresh buffer and counting the line ends with memchr.
-#include "month_files.h"
-#include "ratio_report.h"
+#include "support/files/file_bytes.h"
+#include "support/files/scratch_folder.h"
+#include "support/files/typical_lines.h"
+#include "bench/ratio_report.h"
 
-#include "month_log.h"
-#include "month_table.h"
+#include "logbook/month_log.h"
+#include "logbook/month_table.h"
 
 #include <benchmark/benchmark.h>
 
@@ -93,9 +95,9 @@ BENCHMARK(loadWithLogbook)
 
 int main(int argc, char *argv[])
 {
-    ScratchWorkingFolder folder;
+    ScratchFolder folder;
     for (const auto &[month, count] : sizes)
-        writeWholeFile(primaryPath(month), typicalLines(static_cast<std::size_t>(count)).fileBytes());
+        writeFile(primaryPath(month), typicalLines(static_cast<std::size_t>(count)).fileBytes());
     return runAgainstFloors(argc, argv, {{"Load: logbook::loadMonth against read + memchr line count",
                                           "loadWithLogbook", "readAndCountFloor", 1.3}});
 }

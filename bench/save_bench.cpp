@@ -1,9 +1,11 @@
 // Saving a month: logbook::saveMonth (three files, each replaced durably)
 // against writing the same bytes to three files with one fsync each.
-#include "month_files.h"
-#include "ratio_report.h"
+#include "support/files/file_bytes.h"
+#include "support/files/scratch_folder.h"
+#include "support/files/typical_lines.h"
+#include "bench/ratio_report.h"
 
-#include "month_log.h"
+#include "logbook/month_log.h"
 
 #include <benchmark/benchmark.h>
 
@@ -69,7 +71,7 @@ BENCHMARK(saveWithLogbook)
 
 int main(int argc, char *argv[])
 {
-    ScratchWorkingFolder folder;
+    ScratchFolder folder;
     return runAgainstFloors(argc, argv, {{"Save: logbook::saveMonth against three writes with one fsync each",
                                           "saveWithLogbook", "writeAndSyncFloor", 1.2}});
 }

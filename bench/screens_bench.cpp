@@ -4,15 +4,17 @@
 // Also a month whose line ends were lost, 8 MB in one line: opening it against
 // the load of the same lines with their line ends, and a repaint of the list
 // showing it against a repaint of a list of ordinary lines.
-#include "month_files.h"
-#include "ratio_report.h"
+#include "support/files/file_bytes.h"
+#include "support/files/scratch_folder.h"
+#include "support/files/typical_lines.h"
+#include "bench/ratio_report.h"
 
-#include "fakes.h"
-#include "month_log.h"
-#include "month_table.h"
-#include "unit1.h"
-#include "unit2.h"
-#include "unit3.h"
+#include "support/fakes/fakes.h"
+#include "logbook/month_log.h"
+#include "logbook/month_table.h"
+#include "ui/unit1.h"
+#include "ui/unit2.h"
+#include "ui/unit3.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -262,9 +264,9 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    ScratchWorkingFolder folder;
+    ScratchFolder folder;
     for (const auto &[month, count] : sizes)
-        writeWholeFile(logbook::monthFilePath(logbook::month(month).stem, logbook::FileKind::Primary),
+        writeFile(logbook::monthFilePath(logbook::month(month).stem, logbook::FileKind::Primary),
                        typicalLines(static_cast<std::size_t>(count)).fileBytes());
     logbook::LineList sameLines;
     std::string oneLine;
@@ -273,8 +275,8 @@ int main(int argc, char *argv[])
         sameLines.append(line);
         oneLine += line;
     }
-    writeWholeFile(logbook::monthFilePath(logbook::month(oneLineMonth).stem, logbook::FileKind::Primary), oneLine);
-    writeWholeFile(logbook::monthFilePath(logbook::month(sameLinesMonth).stem, logbook::FileKind::Primary),
+    writeFile(logbook::monthFilePath(logbook::month(oneLineMonth).stem, logbook::FileKind::Primary), oneLine);
+    writeFile(logbook::monthFilePath(logbook::month(sameLinesMonth).stem, logbook::FileKind::Primary),
                    sameLines.fileBytes());
     // The goal is set for a month of 100,000 lines. At 10,000 lines the
     // screen switch itself, a fixed cost, is most of the time; that month shows

@@ -1,6 +1,6 @@
 // The floor for the start-up: a bare window of the main window's size with one
 // button, ending at its first paint.
-#include "quit_on_first_paint.h"
+#include "bench/quit_on_first_paint.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -1,8 +1,8 @@
 // The program's start-up exactly as app/project1.cpp does it (the same Program
 // class), ending at the main window's first paint.
-#include "quit_on_first_paint.h"
+#include "bench/quit_on_first_paint.h"
 
-#include "program.h"
+#include "app/program.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
 // libFuzzer entry: any mismatch between the splitter, the reference and the
 // save encoding is a crash for the fuzzer to keep and minimise.
-#include "split_check.h"
+#include "fuzz/split_check.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "reference_split.h"
+#include "fuzz/reference_split.h"
 
 std::vector<std::string> referenceSplit(std::string_view bytes)
 {

@@ -1,6 +1,6 @@
 // Runs the fuzz check over every file of the seed corpus, so the normal test
 // run keeps the cases the fuzzer started from.
-#include "split_check.h"
+#include "fuzz/split_check.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -1,7 +1,7 @@
-#include "split_check.h"
+#include "fuzz/split_check.h"
 
-#include "line_list.h"
-#include "reference_split.h"
+#include "logbook/line_list.h"
+#include "fuzz/reference_split.h"
 
 #include <cstdio>
 #include <vector>

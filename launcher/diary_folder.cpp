@@ -1,4 +1,4 @@
-#include "diary_folder.h"
+#include "launcher/diary_folder.h"
 
 #include <algorithm>
 #include <cerrno>

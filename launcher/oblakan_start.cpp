@@ -1,8 +1,8 @@
 // The launcher of the installed program. The program reads log/ from the
 // folder it is started in and never makes it, so the launcher makes the
 // user's diary folder where it is missing and starts the program in it.
-#include "diary_folder.h"
-#include "launcher_paths.h"
+#include "launcher/diary_folder.h"
+#include "launcher/launcher_paths.h"
 
 #include <QApplication>
 #include <QIcon>

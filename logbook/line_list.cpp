@@ -1,4 +1,4 @@
-#include "line_list.h"
+#include "logbook/line_list.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,4 +1,4 @@
-#include "logbook_error.h"
+#include "logbook/logbook_error.h"
 
 namespace logbook {
 

@@ -1,8 +1,8 @@
-#include "month_log.h"
+#include "logbook/month_log.h"
 
-#include "file_access.h"
-#include "logbook_error.h"
-#include "month_table.h"
+#include "logbook/file_access.h"
+#include "logbook/logbook_error.h"
+#include "logbook/month_table.h"
 
 #include <algorithm>
 #include <vector>

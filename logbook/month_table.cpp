@@ -1,4 +1,4 @@
-#include "month_table.h"
+#include "logbook/month_table.h"
 
 #include <stdexcept>
 

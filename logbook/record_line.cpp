@@ -1,6 +1,6 @@
-#include "record_line.h"
+#include "logbook/record_line.h"
 
-#include "month_table.h"
+#include "logbook/month_table.h"
 
 namespace logbook {
 

@@ -1,4 +1,4 @@
-#include "browser_launch.h"
+#include "ui/browser_launch.h"
 
 #include <algorithm>
 

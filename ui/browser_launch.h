@@ -1,6 +1,6 @@
 #pragma once
 
-#include "browser.h"
+#include "platform/browser.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "clock.h"
+#include "ui/clock.h"
 
-#include "time_locale.h"
+#include "platform/time_locale.h"
 
 #include <algorithm>
 

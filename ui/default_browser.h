@@ -1,6 +1,6 @@
 #pragma once
 
-#include "browser.h"
+#include "platform/browser.h"
 
 // Finds the user's default web browser; tests give their own.
 class DefaultBrowser {

@@ -1,4 +1,4 @@
-#include "default_font.h"
+#include "ui/default_font.h"
 
 #include <QStringList>
 

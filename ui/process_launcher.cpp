@@ -1,6 +1,6 @@
-#include "process_launcher.h"
+#include "ui/process_launcher.h"
 
-#include "process.h"
+#include "platform/process.h"
 
 #include <QFile>
 

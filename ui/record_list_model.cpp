@@ -1,4 +1,4 @@
-#include "record_list_model.h"
+#include "ui/record_list_model.h"
 
 namespace {
 

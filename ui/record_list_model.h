@@ -1,6 +1,6 @@
 #pragma once
 
-#include "line_list.h"
+#include "logbook/line_list.h"
 
 #include <QAbstractListModel>
 

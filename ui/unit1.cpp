@@ -1,10 +1,10 @@
-#include "unit1.h"
+#include "ui/unit1.h"
 
-#include "clickable_label.h"
-#include "error_report.h"
-#include "month_table.h"
-#include "record_list_model.h"
-#include "window_placement.h"
+#include "ui/clickable_label.h"
+#include "ui/error_report.h"
+#include "logbook/month_table.h"
+#include "ui/record_list_model.h"
+#include "ui/window_placement.h"
 
 #include <QFrame>
 #include <QHeaderView>

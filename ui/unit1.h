@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clock.h"
+#include "ui/clock.h"
 
 #include <QString>
 #include <QWidget>

@@ -1,10 +1,10 @@
 // Entry screen: adding, deleting and saving record lines.
-#include "unit1.h"
+#include "ui/unit1.h"
 
-#include "dialogs.h"
-#include "month_log.h"
-#include "record_line.h"
-#include "record_list_model.h"
+#include "ui/dialogs.h"
+#include "logbook/month_log.h"
+#include "logbook/record_line.h"
+#include "ui/record_list_model.h"
 
 #include <QItemSelectionModel>
 #include <QLabel>

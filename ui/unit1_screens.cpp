@@ -1,10 +1,10 @@
 // Screen flow: the menu's month choice, the log screen and the way back to the menu.
-#include "unit1.h"
+#include "ui/unit1.h"
 
-#include "dialogs.h"
-#include "month_log.h"
-#include "process_launcher.h"
-#include "record_list_model.h"
+#include "ui/dialogs.h"
+#include "logbook/month_log.h"
+#include "ui/process_launcher.h"
+#include "ui/record_list_model.h"
 
 #include <QCoreApplication>
 #include <QLabel>

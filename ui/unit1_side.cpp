@@ -1,12 +1,12 @@
 // Bottom strip: the clock, the help and calendar windows, the licence bubble
 // and the link to the Facebook page.
-#include "unit1.h"
+#include "ui/unit1.h"
 
-#include "browser_launch.h"
-#include "default_browser.h"
-#include "error_report.h"
-#include "process_launcher.h"
-#include "window_placement.h"
+#include "ui/browser_launch.h"
+#include "ui/default_browser.h"
+#include "ui/error_report.h"
+#include "ui/process_launcher.h"
+#include "ui/window_placement.h"
 
 #include <QLabel>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
-#include "unit2.h"
+#include "ui/unit2.h"
 
-#include "build_settings.h"
+#include "ui/build_settings.h"
 
 #include <QLabel>
 

@@ -1,4 +1,4 @@
-#include "unit3.h"
+#include "ui/unit3.h"
 
 #include <QCalendarWidget>
 #include <QFontMetrics>

@@ -1,6 +1,6 @@
-#include "file_access.h"
+#include "logbook/file_access.h"
 
-#include "logbook_error.h"
+#include "logbook/logbook_error.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "time_locale.h"
+#include "platform/time_locale.h"
 
 #include <cstdlib>
 

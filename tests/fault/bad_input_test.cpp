@@ -1,6 +1,6 @@
-#include "file_bytes.h"
-#include "month_log.h"
-#include "scratch_folder.h"
+#include "support/files/file_bytes.h"
+#include "logbook/month_log.h"
+#include "support/files/scratch_folder.h"
 
 #include <gtest/gtest.h>
 

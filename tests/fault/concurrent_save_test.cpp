@@ -1,11 +1,11 @@
-#include "file_bytes.h"
-#include "month_log.h"
-#include "month_versions.h"
-#include "saver_process.h"
-#include "scratch_folder.h"
-#include "shim_environment.h"
+#include "support/files/file_bytes.h"
+#include "logbook/month_log.h"
+#include "support/files/month_versions.h"
+#include "support/processes/saver_process.h"
+#include "support/files/scratch_folder.h"
+#include "support/processes/shim_environment.h"
 
-#include "logbook_error.h"
+#include "logbook/logbook_error.h"
 
 #include <gtest/gtest.h>
 

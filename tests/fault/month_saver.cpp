@@ -9,9 +9,9 @@
 //   month_saver loads           after one byte on input, load until input ends (and read
 //                               the copies, which are never loaded), print counts
 
-#include "logbook_error.h"
-#include "month_log.h"
-#include "month_versions.h"
+#include "logbook/logbook_error.h"
+#include "logbook/month_log.h"
+#include "support/files/month_versions.h"
 
 #include <fstream>
 #include <iostream>

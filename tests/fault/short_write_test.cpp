@@ -1,9 +1,9 @@
-#include "child_process.h"
-#include "file_bytes.h"
-#include "logbook_error_of.h"
-#include "month_log.h"
-#include "month_versions.h"
-#include "scratch_folder.h"
+#include "support/processes/child_process.h"
+#include "support/files/file_bytes.h"
+#include "support/files/logbook_error_of.h"
+#include "logbook/month_log.h"
+#include "support/files/month_versions.h"
+#include "support/files/scratch_folder.h"
 
 #include <gtest/gtest.h>
 

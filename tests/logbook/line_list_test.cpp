@@ -1,5 +1,5 @@
-#include "file_bytes.h"
-#include "line_list.h"
+#include "support/files/file_bytes.h"
+#include "logbook/line_list.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "record_line.h"
+#include "logbook/record_line.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The program reads no command line: the toolkit's own options, given to the
 // executable, change nothing, while what the toolkit reads from the
 // environment (the platform, here) still counts.
-#include "application.h"
-#include "program.h"
+#include "app/application.h"
+#include "app/program.h"
 
 #include <QScreen>
 #include <QStyle>

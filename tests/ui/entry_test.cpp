@@ -1,7 +1,7 @@
 // The entry screen: adding, deleting and saving record lines, checked on
 // screen and in the month's three files byte for byte.
-#include "default_font.h"
-#include "main_window_helpers.h"
+#include "ui/default_font.h"
+#include "support/windows/main_window_helpers.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,8 +1,8 @@
 // The top-level error report: its text, and what OK, Cancel and a second
 // failure while it is up do to the program.
-#include "error_report_box.h"
-#include "fakes.h"
-#include "main_window_helpers.h"
+#include "app/error_report_box.h"
+#include "support/fakes/fakes.h"
+#include "support/windows/main_window_helpers.h"
 
 #include <QApplication>
 #include <QDir>

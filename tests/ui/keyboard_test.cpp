@@ -2,8 +2,8 @@
 // controls, Space and Enter on the buttons, the arrows inside the list. Every
 // key goes through the window, as a real key press does, to whatever has the
 // focus.
-#include "default_font.h"
-#include "main_window_helpers.h"
+#include "ui/default_font.h"
+#include "support/windows/main_window_helpers.h"
 
 #include <QApplication>
 #include <QTableView>

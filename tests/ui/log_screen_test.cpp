@@ -1,6 +1,6 @@
 // The log screen: reading any month's saved lines, without writing anything.
-#include "default_font.h"
-#include "main_window_helpers.h"
+#include "ui/default_font.h"
+#include "support/windows/main_window_helpers.h"
 
 #include <QApplication>
 #include <QLabel>

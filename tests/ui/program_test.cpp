@@ -2,11 +2,11 @@
 // their order, the real error report's Cancel, and the ways the event loop
 // ends: the program ending itself, and the main window closed with unsaved
 // lines.
-#include "application.h"
-#include "main_window_helpers.h"
-#include "pointer_click.h"
-#include "program.h"
-#include "restart_report.h"
+#include "app/application.h"
+#include "support/windows/main_window_helpers.h"
+#include "support/windows/pointer_click.h"
+#include "app/program.h"
+#include "support/fakes/restart_report.h"
 
 #include <QAbstractButton>
 #include <QDir>

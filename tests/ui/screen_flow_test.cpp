@@ -1,7 +1,7 @@
 // Leaving the menu: choosing a month for entry, and the way back by restarting.
-#include "default_font.h"
-#include "main_window_helpers.h"
-#include "restart_report.h"
+#include "ui/default_font.h"
+#include "support/windows/main_window_helpers.h"
+#include "support/fakes/restart_report.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 // The menu screen as the program starts: every control of the main window in
 // its place, with its text, look, stacking and keyboard order.
-#include "default_font.h"
-#include "main_window_helpers.h"
-#include "window_frame.h"
+#include "ui/default_font.h"
+#include "support/windows/main_window_helpers.h"
+#include "support/windows/window_frame.h"
 
 #include <QAbstractButton>
 #include <QApplication>

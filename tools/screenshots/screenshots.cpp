@@ -1,12 +1,12 @@
 // Renders the program's windows and dialogs offscreen into PNG files, one per
 // screen or window, for the README and for checking the layout by eye.
-#include "default_font.h"
-#include "dialogs.h"
-#include "error_report_box.h"
-#include "fakes.h"
-#include "unit1.h"
-#include "unit2.h"
-#include "unit3.h"
+#include "ui/default_font.h"
+#include "ui/dialogs.h"
+#include "app/error_report_box.h"
+#include "support/fakes/fakes.h"
+#include "ui/unit1.h"
+#include "ui/unit2.h"
+#include "ui/unit3.h"
 
 #include <QApplication>
 #include <QDir>

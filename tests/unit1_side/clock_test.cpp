@@ -1,8 +1,8 @@
 // The clock in the bottom strip: how the time and date are written for the
 // user's regional settings, and the labels the one-second tick fills.
-#include "clock.h"
-#include "form_fixture.h"
-#include "pointer_click.h"
+#include "ui/clock.h"
+#include "support/windows/form_fixture.h"
+#include "support/windows/pointer_click.h"
 
 #include <QLabel>
 #include <QPushButton>

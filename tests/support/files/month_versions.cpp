@@ -1,6 +1,6 @@
-#include "month_versions.h"
+#include "support/files/month_versions.h"
 
-#include "record_line.h"
+#include "logbook/record_line.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "logbook_error.h"
+#include "logbook/logbook_error.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "fakes.h"
+#include "support/fakes/fakes.h"
 
 bool ScriptedDialogs::nextAnswer()
 {

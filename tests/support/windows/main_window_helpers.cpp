@@ -1,6 +1,6 @@
-#include "main_window_helpers.h"
+#include "support/windows/main_window_helpers.h"
 
-#include "pointer_click.h"
+#include "support/windows/pointer_click.h"
 
 #include <QAbstractButton>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "saver_process.h"
+#include "support/processes/saver_process.h"
 
 #include <cerrno>
 #include <csignal>

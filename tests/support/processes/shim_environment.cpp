@@ -1,4 +1,4 @@
-#include "shim_environment.h"
+#include "support/processes/shim_environment.h"
 
 #include <cstdlib>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "clock.h"
-#include "default_browser.h"
-#include "dialogs.h"
-#include "error_report.h"
-#include "process_launcher.h"
+#include "ui/clock.h"
+#include "ui/default_browser.h"
+#include "ui/dialogs.h"
+#include "ui/error_report.h"
+#include "ui/process_launcher.h"
 
 #include <QList>
 #include <QString>

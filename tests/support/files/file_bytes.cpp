@@ -1,6 +1,6 @@
-#include "file_bytes.h"
+#include "support/files/file_bytes.h"
 
-#include "month_table.h"
+#include "logbook/month_table.h"
 
 #include <algorithm>
 #include <fstream>

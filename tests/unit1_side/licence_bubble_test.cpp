@@ -2,8 +2,8 @@
 // the window's bare surface hides it, and while shown it takes the clicks
 // meant for what lies under it. The pointer is moved with QTest::mouseMove,
 // which the offscreen platform delivers through the window like a real pointer.
-#include "form_fixture.h"
-#include "pointer_click.h"
+#include "support/windows/form_fixture.h"
+#include "support/windows/pointer_click.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,10 +1,10 @@
 // The help and calendar windows: opened from the main window, never modal,
 // one of each, centred on every show, only hidden when closed.
-#include "build_settings.h"
-#include "default_font.h"
-#include "form_fixture.h"
-#include "pointer_click.h"
-#include "window_frame.h"
+#include "ui/build_settings.h"
+#include "ui/default_font.h"
+#include "support/windows/form_fixture.h"
+#include "support/windows/pointer_click.h"
+#include "support/windows/window_frame.h"
 
 #include <QApplication>
 #include <QCalendarWidget>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "form_fixture.h"
+#include "support/windows/form_fixture.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "scratch_folder.h"
+#include "support/files/scratch_folder.h"
 
 #include <stdexcept>
 #include <string>

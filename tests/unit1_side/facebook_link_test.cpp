@@ -1,12 +1,12 @@
 // The Like picture: it starts the real default-browser lookup and process
 // start, here against a fake xdg-open on PATH that records its arguments.
-#include "browser_launch.h"
-#include "build_settings.h"
-#include "default_browser.h"
-#include "error_report_box.h"
-#include "fakes.h"
-#include "pointer_click.h"
-#include "unit1.h"
+#include "ui/browser_launch.h"
+#include "ui/build_settings.h"
+#include "ui/default_browser.h"
+#include "app/error_report_box.h"
+#include "support/fakes/fakes.h"
+#include "support/windows/pointer_click.h"
+#include "ui/unit1.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "month_files.h"
+#include "support/files/typical_lines.h"
 
-#include "record_line.h"
+#include "logbook/record_line.h"
 
 #include <array>
 #include <cstdlib>
@@ -25,30 +25,4 @@ logbook::LineList typicalLines(std::size_t count)
                                          static_cast<int>(i % 12) + 1));
     }
     return lines;
-}
-
-ScratchWorkingFolder::ScratchWorkingFolder()
-    : m_previous(std::filesystem::current_path())
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "oblakan-bench-XXXXXX").string();
-    if (!::mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot make a temporary folder");
-    m_path = pattern;
-    std::filesystem::create_directory(m_path / "log");
-    std::filesystem::current_path(m_path);
-}
-
-ScratchWorkingFolder::~ScratchWorkingFolder()
-{
-    std::filesystem::current_path(m_previous);
-    std::error_code ignored;
-    std::filesystem::remove_all(m_path, ignored);
-}
-
-void writeWholeFile(const std::string &path, std::string_view bytes)
-{
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!file.flush())
-        throw std::runtime_error("cannot write " + path);
 }

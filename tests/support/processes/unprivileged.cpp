@@ -1,6 +1,6 @@
-#include "unprivileged.h"
+#include "support/processes/unprivileged.h"
 
-#include "child_process.h"
+#include "support/processes/child_process.h"
 
 #include <filesystem>
 #include <grp.h>

@@ -1,4 +1,4 @@
-#include "form_fixture.h"
+#include "support/windows/form_fixture.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "fakes.h"
-#include "unit1.h"
-#include "unit2.h"
-#include "unit3.h"
+#include "support/fakes/fakes.h"
+#include "ui/unit1.h"
+#include "ui/unit2.h"
+#include "ui/unit3.h"
 
 #include <QByteArray>
 #include <QString>
