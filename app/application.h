@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
 #pragma once
 
 #include <QApplication>
@@ -22,6 +26,5 @@ class Application : private detail::ProgramNameOnly, public QApplication {
 public:
     Application(int argc, char *argv[])
         : ProgramNameOnly(argc, argv), QApplication(ProgramNameOnly::argc, ProgramNameOnly::argv)
-    {
-    }
+    {}
 };

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
 #include "app/error_report_box.h"
 
 #include "ui/dialogs.h"
@@ -8,8 +12,7 @@ using namespace Qt::StringLiterals;
 
 ErrorReportBox::ErrorReportBox(Dialogs &dialogs, std::function<void()> killProgram)
     : m_dialogs(dialogs), m_killProgram(std::move(killProgram))
-{
-}
+{}
 
 QString ErrorReportBox::reportText(const QString &message)
 {

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
 #include "app/program.h"
 
 #include "ui/build_settings.h"
@@ -7,15 +11,13 @@
 
 #include <cstdlib>
 
-Program::Program()
-    : m_errorReport(m_dialogs, [] { std::_Exit(0); })
+Program::Program() : m_errorReport(m_dialogs, [] { std::_Exit(0); })
 {
     QCoreApplication::setApplicationVersion(QString::fromLatin1(oblakan::version));
     // Before any window exists, so that every window is made with it.
     QApplication::setFont(defaultDialogFont());
     Form1 = std::make_unique<TForm1>(Form1Services{m_dialogs, m_errorReport, m_launcher, m_browser, m_clock,
-                                                   ClockFormat::fromUserSettings(),
-                                                   [] { QCoreApplication::quit(); },
+                                                   ClockFormat::fromUserSettings(), [] { QCoreApplication::quit(); },
                                                    QString::fromUtf8(oblakan::facebookUrl)});
     Form2 = std::make_unique<TForm2>(Form1.get());
     Form3 = std::make_unique<TForm3>(Form1.get());

@@ -1,9 +1,13 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
 #pragma once
 
+#include "app/error_report_box.h"
 #include "ui/clock.h"
 #include "ui/default_browser.h"
 #include "ui/dialogs.h"
-#include "app/error_report_box.h"
 #include "ui/process_launcher.h"
 #include "ui/unit1.h"
 #include "ui/unit2.h"

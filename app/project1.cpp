@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
 // The program entry: the three windows and the event loop.
 #include "app/application.h"
 #include "app/program.h"

@@ -1,9 +1,13 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
 // Loading a month: logbook::loadMonth against reading the same bytes into a
 // fresh buffer and counting the line ends with memchr.
+#include "bench/ratio_report.h"
 #include "support/files/file_bytes.h"
 #include "support/files/scratch_folder.h"
 #include "support/files/typical_lines.h"
-#include "bench/ratio_report.h"
 
 #include "logbook/month_log.h"
 #include "logbook/month_table.h"
@@ -68,8 +72,7 @@ void readAndCountFloor(benchmark::State &state)
         ::close(fd);
         std::size_t lineEnds = 0;
         for (const char *at = buffer.get(), *end = at + size;
-             (at = static_cast<const char *>(std::memchr(at, '\n', static_cast<std::size_t>(end - at))));
-             ++at)
+             (at = static_cast<const char *>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)))); ++at)
             ++lineEnds;
         benchmark::DoNotOptimize(lineEnds);
     }
@@ -82,14 +85,8 @@ void lineCounts(benchmark::internal::Benchmark *benchmark)
         benchmark->Arg(size[1]);
 }
 
-BENCHMARK(readAndCountFloor)
-    ->Apply(lineCounts)
-    ->ComputeStatistics("min", fastest)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(loadWithLogbook)
-    ->Apply(lineCounts)
-    ->ComputeStatistics("min", fastest)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(readAndCountFloor)->Apply(lineCounts)->ComputeStatistics("min", fastest)->Unit(benchmark::kMillisecond);
+BENCHMARK(loadWithLogbook)->Apply(lineCounts)->ComputeStatistics("min", fastest)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -98,6 +95,7 @@ int main(int argc, char *argv[])
     ScratchFolder folder;
     for (const auto &[month, count] : sizes)
         writeFile(primaryPath(month), typicalLines(static_cast<std::size_t>(count)).fileBytes());
-    return runAgainstFloors(argc, argv, {{"Load: logbook::loadMonth against read + memchr line count",
-                                          "loadWithLogbook", "readAndCountFloor", 1.3}});
+    return runAgainstFloors(
+        argc, argv,
+        {{"Load: logbook::loadMonth against read + memchr line count", "loadWithLogbook", "readAndCountFloor", 1.3}});
 }

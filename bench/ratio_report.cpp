@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
 #include "bench/ratio_report.h"
 
 #include <algorithm>
@@ -46,8 +50,8 @@ bool printComparison(const FloorComparison &comparison, const RecordingReporter 
         comparison.goalFromLines > 0 ? " from " + std::to_string(comparison.goalFromLines) + " lines" : "";
     const std::string budget =
         comparison.budgetMs > 0 ? ", within " + std::to_string(static_cast<int>(comparison.budgetMs)) + " ms" : "";
-    std::printf("\n%s (goal: at most %.2fx the floor%s%s, linear growth)\n", comparison.title.c_str(),
-                comparison.goal, budget.c_str(), judgedFrom.c_str());
+    std::printf("\n%s (goal: at most %.2fx the floor%s%s, linear growth)\n", comparison.title.c_str(), comparison.goal,
+                budget.c_str(), judgedFrom.c_str());
     std::printf("  %10s %14s %14s %8s %13s %13s\n", "lines", "subject ms", "floor ms", "ratio", "subject ns/ln",
                 "floor ns/ln");
     bool met = true;

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -8,10 +12,10 @@
 // A benchmark whose time is set against a floor measured in the same run. Both
 // are benchmark families taking the number of lines as their one argument.
 struct FloorComparison {
-    std::string title;   // printed above the figures
-    std::string subject; // family name of the code measured
-    std::string floor;   // family name of its floor
-    double goal;         // largest subject / floor ratio allowed
+    std::string title;      // printed above the figures
+    std::string subject;    // family name of the code measured
+    std::string floor;      // family name of its floor
+    double goal;            // largest subject / floor ratio allowed
     long goalFromLines = 0; // smaller line counts show only how the time grows
     double budgetMs = 0;    // where above 0: the subject's time must also stay within this
 };

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 tým Oblakan
+#
+# SPDX-License-Identifier: CC-BY-SA-4.0
+
 # Builds the benchmarks in Release in build-bench and runs all four, each against
 # its own floor, printing the ratios. Scratch month files go to
 # build-bench/bench-scratch, on the same file system as the source tree.

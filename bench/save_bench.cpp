@@ -1,9 +1,13 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
 // Saving a month: logbook::saveMonth (three files, each replaced durably)
 // against writing the same bytes to three files with one fsync each.
+#include "bench/ratio_report.h"
 #include "support/files/file_bytes.h"
 #include "support/files/scratch_folder.h"
 #include "support/files/typical_lines.h"
-#include "bench/ratio_report.h"
 
 #include "logbook/month_log.h"
 
@@ -58,20 +62,15 @@ void sizes(benchmark::internal::Benchmark *benchmark)
         benchmark->Arg(count);
 }
 
-BENCHMARK(writeAndSyncFloor)
-    ->Apply(sizes)
-    ->ComputeStatistics("min", fastest)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(saveWithLogbook)
-    ->Apply(sizes)
-    ->ComputeStatistics("min", fastest)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(writeAndSyncFloor)->Apply(sizes)->ComputeStatistics("min", fastest)->Unit(benchmark::kMillisecond);
+BENCHMARK(saveWithLogbook)->Apply(sizes)->ComputeStatistics("min", fastest)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
     ScratchFolder folder;
-    return runAgainstFloors(argc, argv, {{"Save: logbook::saveMonth against three writes with one fsync each",
-                                          "saveWithLogbook", "writeAndSyncFloor", 1.2}});
+    return runAgainstFloors(argc, argv,
+                            {{"Save: logbook::saveMonth against three writes with one fsync each", "saveWithLogbook",
+                              "writeAndSyncFloor", 1.2}});
 }

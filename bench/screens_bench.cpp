@@ -1,17 +1,21 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
 // Opening a month on the entry screen and on the log screen, by clicking the
 // real buttons of a main window with fake services, from the click until the
 // list holds the month's lines, laid out; against logbook::loadMonth alone.
 // Also a month whose line ends were lost, 8 MB in one line: opening it against
 // the load of the same lines with their line ends, and a repaint of the list
 // showing it against a repaint of a list of ordinary lines.
+#include "bench/ratio_report.h"
 #include "support/files/file_bytes.h"
 #include "support/files/scratch_folder.h"
 #include "support/files/typical_lines.h"
-#include "bench/ratio_report.h"
 
-#include "support/fakes/fakes.h"
 #include "logbook/month_log.h"
 #include "logbook/month_table.h"
+#include "support/fakes/fakes.h"
 #include "ui/unit1.h"
 #include "ui/unit2.h"
 #include "ui/unit3.h"
@@ -116,18 +120,14 @@ struct ShownWindow {
     }
 
     QTableView *list() { return form.findChild<QTableView *>(u"ListBox1"_s); }
-    void click(const QString &button)
-    {
-        QTest::mouseClick(form.findChild<QPushButton *>(button), Qt::LeftButton);
-    }
+    void click(const QString &button) { QTest::mouseClick(form.findChild<QPushButton *>(button), Qt::LeftButton); }
 };
 
 // Times one click that should bring `lines` lines into the list: the handler
 // (load and hand-over to the list) plus the list's layout of the rows, which
 // runs before the list can answer what is at its top. The repaint of the whole
 // window that follows is a fixed cost of the screen, kept in `untilPainted`.
-void timeOpening(benchmark::State &state, ShownWindow &window, const QString &button, long lines,
-                 double &untilPainted)
+void timeOpening(benchmark::State &state, ShownWindow &window, const QString &button, long lines, double &untilPainted)
 {
     using SteadyClock = std::chrono::steady_clock;
     const auto start = SteadyClock::now();
@@ -217,15 +217,9 @@ void timeRepaints(benchmark::State &state, int month)
     }
 }
 
-void oneLineRepaint(benchmark::State &state)
-{
-    timeRepaints(state, oneLineMonth);
-}
+void oneLineRepaint(benchmark::State &state) { timeRepaints(state, oneLineMonth); }
 
-void ordinaryRepaint(benchmark::State &state)
-{
-    timeRepaints(state, monthOfSize(100'000));
-}
+void ordinaryRepaint(benchmark::State &state) { timeRepaints(state, monthOfSize(100'000)); }
 
 void lineCounts(benchmark::internal::Benchmark *benchmark)
 {
@@ -233,10 +227,7 @@ void lineCounts(benchmark::internal::Benchmark *benchmark)
         benchmark->Arg(size[1]);
 }
 
-BENCHMARK(loadFloor)
-    ->Apply(lineCounts)
-    ->ComputeStatistics("min", fastest)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(loadFloor)->Apply(lineCounts)->ComputeStatistics("min", fastest)->Unit(benchmark::kMillisecond);
 BENCHMARK(entryScreen)
     ->Apply(lineCounts)
     ->ComputeStatistics("min", fastest)
@@ -267,7 +258,7 @@ int main(int argc, char *argv[])
     ScratchFolder folder;
     for (const auto &[month, count] : sizes)
         writeFile(logbook::monthFilePath(logbook::month(month).stem, logbook::FileKind::Primary),
-                       typicalLines(static_cast<std::size_t>(count)).fileBytes());
+                  typicalLines(static_cast<std::size_t>(count)).fileBytes());
     logbook::LineList sameLines;
     std::string oneLine;
     for (const logbook::LineList lines = typicalLines(oneLineBytes / 60); oneLine.size() < oneLineBytes;) {
@@ -277,15 +268,15 @@ int main(int argc, char *argv[])
     }
     writeFile(logbook::monthFilePath(logbook::month(oneLineMonth).stem, logbook::FileKind::Primary), oneLine);
     writeFile(logbook::monthFilePath(logbook::month(sameLinesMonth).stem, logbook::FileKind::Primary),
-                   sameLines.fileBytes());
+              sameLines.fileBytes());
     // The goal is set for a month of 100,000 lines. At 10,000 lines the
     // screen switch itself, a fixed cost, is most of the time; that month shows
     // how the time grows with the lines.
     return runAgainstFloors(argc, argv,
-                            {{"Entry screen: month button to filled list, against logbook::loadMonth",
-                              "entryScreen", "loadFloor", 2.0, 100'000},
-                             {"Log screen: log month button to filled list, against logbook::loadMonth",
-                              "logScreen", "loadFloor", 2.0, 100'000},
+                            {{"Entry screen: month button to filled list, against logbook::loadMonth", "entryScreen",
+                              "loadFloor", 2.0, 100'000},
+                             {"Log screen: log month button to filled list, against logbook::loadMonth", "logScreen",
+                              "loadFloor", 2.0, 100'000},
                              {"Entry screen: a month of one 8 MB line, against logbook::loadMonth of its lines "
                               "with line ends",
                               "oneLineEntryScreen", "oneLineFloor", 2.0},

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
 // The floor for the start-up: a bare window of the main window's size with one
 // button, ending at its first paint.
 #include "bench/quit_on_first_paint.h"

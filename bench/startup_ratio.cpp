@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
 // Times two start-up executables as whole processes, alternating them run by
 // run so both see the same load on a shared machine, and prints the medians
 // of wall time and peak resident memory with their ratios (the goals are on

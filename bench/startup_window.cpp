@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
 // The program's start-up exactly as app/project1.cpp does it (the same Program
 // class), ending at the main window's first paint.
 #include "bench/quit_on_first_paint.h"

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 tým Oblakan
+#
+# SPDX-License-Identifier: CC-BY-SA-4.0
+
 # Settings for the project's own targets only; third-party code (Qt,
 # GoogleTest) comes in as system headers and is built without them.
 #

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
 // libFuzzer entry: any mismatch between the splitter, the reference and the
 // save encoding is a crash for the fuzzer to keep and minimise.
 #include "fuzz/split_check.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
 // Runs the fuzz check over every file of the seed corpus, so the normal test
 // run keeps the cases the fuzzer started from.
 #include "fuzz/split_check.h"

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 tým Oblakan
+#
+# SPDX-License-Identifier: CC-BY-SA-4.0
+
 # Builds the libFuzzer target with clang in build-fuzz and fuzzes the line
 # splitter for SECONDS (default 600), starting from the committed seed corpus.
 # New inputs go to build-fuzz/corpus, never into fuzz/corpus; a crash is

@@ -1,7 +1,11 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
 #include "fuzz/split_check.h"
 
-#include "logbook/line_list.h"
 #include "fuzz/reference_split.h"
+#include "logbook/line_list.h"
 
 #include <cstdio>
 #include <vector>
@@ -36,8 +40,8 @@ std::string lineMismatch(const std::string &step, const logbook::LineList &list,
             + std::to_string(expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         if (list[i] != expected[i])
-            return step + ": line " + std::to_string(i) + " is \"" + escaped(list[i])
-                + "\", the reference gives \"" + escaped(expected[i]) + "\"";
+            return step + ": line " + std::to_string(i) + " is \"" + escaped(list[i]) + "\", the reference gives \""
+                + escaped(expected[i]) + "\"";
     }
     return {};
 }
@@ -62,8 +66,8 @@ std::string splitMismatch(std::string_view bytes)
     const std::string saved = loaded.fileBytes();
     if (saved != crlfTerminated(expected))
         return "save: \"" + escaped(saved) + "\" is not every line followed by CR LF";
-    if (std::string mismatch = lineMismatch("load of the saved bytes", logbook::LineList::fromFileBytes(saved),
-                                            expected);
+    if (std::string mismatch =
+            lineMismatch("load of the saved bytes", logbook::LineList::fromFileBytes(saved), expected);
         !mismatch.empty())
         return mismatch;
 

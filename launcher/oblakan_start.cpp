@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
 // The launcher of the installed program. The program reads log/ from the
 // folder it is started in and never makes it, so the launcher makes the
 // user's diary folder where it is missing and starts the program in it.
@@ -27,9 +31,11 @@ fs::path homeFolder()
 {
     if (const char *home = std::getenv("HOME"); home != nullptr && *home != '\0')
         return home;
-    if (const passwd *user = ::getpwuid(::getuid()); user != nullptr && user->pw_dir != nullptr && *user->pw_dir != '\0')
+    if (const passwd *user = ::getpwuid(::getuid());
+        user != nullptr && user->pw_dir != nullptr && *user->pw_dir != '\0')
         return user->pw_dir;
-    throw fs::filesystem_error("no home folder", fs::path(u8"~"), std::make_error_code(std::errc::no_such_file_or_directory));
+    throw fs::filesystem_error("no home folder", fs::path(u8"~"),
+                               std::make_error_code(std::errc::no_such_file_or_directory));
 }
 
 // Empty when xdg-user-dir is not installed or fails.

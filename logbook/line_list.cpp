@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
 #include "logbook/line_list.h"
 
 #include <algorithm>
@@ -34,8 +38,7 @@ const char *findLineEnd(const char *from, const char *end)
 
 } // namespace
 
-LineList::LineList(const LineList &other)
-    : m_spans(other.m_spans)
+LineList::LineList(const LineList &other) : m_spans(other.m_spans)
 {
     reserve(other.m_used);
     if (other.m_used)
@@ -75,8 +78,7 @@ void LineList::split()
     const char *lineStart = begin;
     while (lineStart != end) {
         const char *lineEnd = findLineEnd(lineStart, end);
-        m_spans.push_back({static_cast<std::size_t>(lineStart - begin),
-                           static_cast<std::size_t>(lineEnd - lineStart)});
+        m_spans.push_back({static_cast<std::size_t>(lineStart - begin), static_cast<std::size_t>(lineEnd - lineStart)});
         if (lineEnd == end)
             break;
         lineStart = lineEnd + 1;

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
 #include "logbook/month_log.h"
 
 #include "logbook/file_access.h"
@@ -11,8 +15,7 @@ namespace logbook {
 
 LineList loadMonth(int month)
 {
-    file_access::FileBytes file =
-        file_access::readShared(monthFilePath(logbook::month(month).stem, FileKind::Primary));
+    file_access::FileBytes file = file_access::readShared(monthFilePath(logbook::month(month).stem, FileKind::Primary));
     return LineList::adoptFileBytes(std::move(file.data), file.size);
 }
 

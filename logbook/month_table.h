@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
 #pragma once
 
 #include <array>
@@ -7,7 +11,7 @@
 namespace logbook {
 
 struct Month {
-    int number;              // 1 = January ... 12 = December
+    int number;               // 1 = January ... 12 = December
     std::string_view caption; // text of the month's buttons
     std::string_view stem;    // file name without folder and extension
     std::string_view suffix;  // appended to the day in a record line

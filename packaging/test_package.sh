@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 tým Oblakan
+#
+# SPDX-License-Identifier: CC-BY-SA-4.0
+
 # Builds the Debian package with scripts/package, checks it with lintian,
 # installs it on this machine and starts the installed menu entry's command as
 # an ordinary user with a fresh home folder:

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
 #include "ui/clock.h"
 
 #include "platform/time_locale.h"
@@ -50,13 +54,10 @@ ClockFormat ClockFormat::fromUserSettings()
 
 QString ClockFormat::time(QTime time) const
 {
-    const QString hour = m_hourLeadingZero ? u"%1"_s.arg(time.hour(), 2, 10, QLatin1Char('0'))
-                                           : QString::number(time.hour());
+    const QString hour =
+        m_hourLeadingZero ? u"%1"_s.arg(time.hour(), 2, 10, QLatin1Char('0')) : QString::number(time.hour());
     return hour + m_timeSeparator + u"%1"_s.arg(time.minute(), 2, 10, QLatin1Char('0')) + m_timeSeparator
         + u"%1"_s.arg(time.second(), 2, 10, QLatin1Char('0'));
 }
 
-QString ClockFormat::date(QDate date) const
-{
-    return m_locale.toString(date, m_datePattern);
-}
+QString ClockFormat::date(QDate date) const { return m_locale.toString(date, m_datePattern); }

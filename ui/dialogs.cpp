@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
 #include "ui/dialogs.h"
 
 #include <QCoreApplication>
@@ -9,8 +13,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-std::unique_ptr<QMessageBox> makeBox(QWidget *parent, QMessageBox::Icon icon, const QString &title,
-                                     const QString &text)
+std::unique_ptr<QMessageBox> makeBox(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text)
 {
     auto box = std::make_unique<QMessageBox>(icon, title, text, QMessageBox::NoButton, parent);
     box->setTextFormat(Qt::PlainText);
@@ -19,10 +22,7 @@ std::unique_ptr<QMessageBox> makeBox(QWidget *parent, QMessageBox::Icon icon, co
 
 } // namespace
 
-QString programTitle()
-{
-    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-}
+QString programTitle() { return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName(); }
 
 std::unique_ptr<QMessageBox> makeConfirmationBox(QWidget *parent, const QString &question)
 {
@@ -58,10 +58,7 @@ bool MessageBoxDialogs::confirm(QWidget *parent, const QString &question)
     return box->clickedButton() == box->defaultButton();
 }
 
-void MessageBoxDialogs::showMessage(QWidget *parent, const QString &text)
-{
-    makeMessageBox(parent, text)->exec();
-}
+void MessageBoxDialogs::showMessage(QWidget *parent, const QString &text) { makeMessageBox(parent, text)->exec(); }
 
 bool MessageBoxDialogs::showErrorReport(QWidget *parent, const QString &text)
 {

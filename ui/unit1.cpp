@@ -1,8 +1,12 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
 #include "ui/unit1.h"
 
+#include "logbook/month_table.h"
 #include "ui/clickable_label.h"
 #include "ui/error_report.h"
-#include "logbook/month_table.h"
 #include "ui/record_list_model.h"
 #include "ui/window_placement.h"
 
@@ -67,7 +71,7 @@ void applyLook(QWidget *widget, Look look)
     widget->setPalette(palette);
 }
 
-template <typename Control>
+template<typename Control>
 Control *place(QWidget *parent, const char *name, QRect geometry, bool shown)
 {
     auto *control = new Control(parent);
@@ -79,7 +83,7 @@ Control *place(QWidget *parent, const char *name, QRect geometry, bool shown)
 
 // A static text at its designed place, sized to its text as the design's
 // autosizing labels are.
-template <typename Label = QLabel>
+template<typename Label = QLabel>
 Label *staticText(QWidget *parent, const char *name, QPoint topLeft, const QString &text, Look look, bool shown)
 {
     auto *label = place<Label>(parent, name, QRect(topLeft, QSize()), shown);
@@ -91,7 +95,7 @@ Label *staticText(QWidget *parent, const char *name, QPoint topLeft, const QStri
 }
 
 // A picture drawn at its own size at the control's top-left corner.
-template <typename Label = QLabel>
+template<typename Label = QLabel>
 Label *picture(QWidget *parent, const char *name, QRect geometry, const QString &resource, bool shown)
 {
     auto *label = place<Label>(parent, name, geometry, shown);
@@ -137,8 +141,7 @@ const QString licenceNotice = u"Oblakan – deník amatérského meteorologa.\n"
 
 } // namespace
 
-TForm1::TForm1(Form1Services services, QWidget *parent)
-    : QWidget(parent), m_services(std::move(services))
+TForm1::TForm1(Form1Services services, QWidget *parent) : QWidget(parent), m_services(std::move(services))
 {
     setObjectName(u"Form1"_s);
     setWindowTitle(u"Oblakan"_s);
@@ -194,12 +197,11 @@ void TForm1::createControls()
     Label9 = staticText(this, "Label9", {88, 152}, u"°C"_s, Look::Default, false);
     Label10 = staticText(this, "Label10", {88, 208}, u"mm"_s, Look::Default, false);
     Label11 = staticText(this, "Label11", {128, 16}, u"Zápis:"_s, Look::Heading, false);
-    Label12 = staticText(this, "Label12", {253, 347}, u"<< Nezapomeň uložit \npřed zavřením programu"_s,
-                         Look::Reminder, false);
+    Label12 = staticText(this, "Label12", {253, 347}, u"<< Nezapomeň uložit \npřed zavřením programu"_s, Look::Reminder,
+                         false);
     Label13 = staticText(this, "Label13", {10, 8}, u"Vítejte zpět uživateli !"_s, Look::Welcome, true);
     Label14 = staticText(this, "Label14", {10, 40},
-                         u"Vyberte si prosím měsíc a zahajte svůj zápis naměřených hodnot."_s,
-                         Look::Default, true);
+                         u"Vyberte si prosím měsíc a zahajte svůj zápis naměřených hodnot."_s, Look::Default, true);
     Image1 = picture<ClickableLabel>(this, "Image1", {10, 412, 90, 34}, u":/assets/licence-badge.png"_s, true);
     Image1->setMouseTracking(true);
     Image1->setAccessibleName(u"Licence programu"_s);
@@ -212,8 +214,7 @@ void TForm1::createControls()
     // The bubble covers what lies under it, around its pointer too.
     Image2->setAutoFillBackground(true);
     Label15 = staticText(this, "Label15", {136, 415}, licenceNotice, Look::Licence, false);
-    Label20 = staticText(this, "Label20", {56, 176}, u"Žádné záznamy pro tento měsíc !"_s, Look::Welcome,
-                         false);
+    Label20 = staticText(this, "Label20", {56, 176}, u"Žádné záznamy pro tento měsíc !"_s, Look::Welcome, false);
 
     // A one-column table without headers or grid: it looks like a list of
     // lines, and its rows all have one fixed height, so a month of a hundred
@@ -294,7 +295,8 @@ void TForm1::connectHandlers()
 {
     using Handler = void (TForm1::*)();
     const auto onClick = [this](QPushButton *control, Handler handler) {
-        connect(control, &QPushButton::clicked, this, [this, handler] { guard([this, handler] { (this->*handler)(); }); });
+        connect(control, &QPushButton::clicked, this,
+                [this, handler] { guard([this, handler] { (this->*handler)(); }); });
     };
 
     // Entry screen.

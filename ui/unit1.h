@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
 #pragma once
 
 #include "ui/clock.h"
@@ -112,43 +116,43 @@ private:
     RecordListModel *m_records = nullptr;
     bool m_placed = false; // centred on its first show, once its frame is known
 
-    ClickableLabel *Label22 = nullptr; // "Kalendář": opens the calendar
-    QFrame *Bevel2 = nullptr;   // frame round the Like picture and its text
-    ClickableLabel *Image3 = nullptr;  // Like picture: opens the Facebook page
-    QLabel *Label21 = nullptr;  // invitation to vote on Facebook
-    QFrame *Bevel1 = nullptr;   // line above the bottom strip
-    QLabel *Label7 = nullptr;   // "Oblakan"
-    QLabel *Label1 = nullptr;   // "Datum:"
-    QLabel *Label2 = nullptr;   // "Čas:"
-    QLabel *Label3 = nullptr;   // "Teplota:"
-    QLabel *Label4 = nullptr;   // "Srážky:"
-    QLabel *Label5 = nullptr;   // "Počasí:"
-    QLabel *Label6 = nullptr;   // "Poznámky:"
-    QLabel *Label8 = nullptr;   // "2012"
-    QLabel *Label9 = nullptr;   // "°C"
-    QLabel *Label10 = nullptr;  // "mm"
-    QLabel *Label11 = nullptr;  // "Zápis:"
-    QLabel *Label12 = nullptr;  // unsaved reminder
-    QLabel *Label13 = nullptr;  // welcome
-    QLabel *Label14 = nullptr;  // prompt to choose a month
-    ClickableLabel *Image1 = nullptr;  // licence badge: shows the bubble
-    QLabel *Label16 = nullptr;  // "Aktuální čas:"
-    QLabel *Label17 = nullptr;  // the time
-    QLabel *Label18 = nullptr;  // "Aktuální datum: "
-    QLabel *Label19 = nullptr;  // the date
-    QLabel *Image2 = nullptr;   // licence bubble picture
-    QLabel *Label15 = nullptr;  // licence notice in the bubble
-    QLabel *Label20 = nullptr;  // "Žádné záznamy pro tento měsíc !"
-    QTableView *ListBox1 = nullptr; // the record list
-    QPushButton *Button1 = nullptr; // "Uložit"
-    QLineEdit *Edit1 = nullptr;     // day
-    QLineEdit *Edit2 = nullptr;     // time
-    QLineEdit *Edit3 = nullptr;     // temperature
-    QLineEdit *Edit4 = nullptr;     // precipitation
-    QLineEdit *Edit5 = nullptr;     // weather
-    QLineEdit *Edit6 = nullptr;     // notes
-    QPushButton *Button2 = nullptr; // "Smazat"
-    QPushButton *Button3 = nullptr; // "Přidat"
+    ClickableLabel *Label22 = nullptr;                  // "Kalendář": opens the calendar
+    QFrame *Bevel2 = nullptr;                           // frame round the Like picture and its text
+    ClickableLabel *Image3 = nullptr;                   // Like picture: opens the Facebook page
+    QLabel *Label21 = nullptr;                          // invitation to vote on Facebook
+    QFrame *Bevel1 = nullptr;                           // line above the bottom strip
+    QLabel *Label7 = nullptr;                           // "Oblakan"
+    QLabel *Label1 = nullptr;                           // "Datum:"
+    QLabel *Label2 = nullptr;                           // "Čas:"
+    QLabel *Label3 = nullptr;                           // "Teplota:"
+    QLabel *Label4 = nullptr;                           // "Srážky:"
+    QLabel *Label5 = nullptr;                           // "Počasí:"
+    QLabel *Label6 = nullptr;                           // "Poznámky:"
+    QLabel *Label8 = nullptr;                           // "2012"
+    QLabel *Label9 = nullptr;                           // "°C"
+    QLabel *Label10 = nullptr;                          // "mm"
+    QLabel *Label11 = nullptr;                          // "Zápis:"
+    QLabel *Label12 = nullptr;                          // unsaved reminder
+    QLabel *Label13 = nullptr;                          // welcome
+    QLabel *Label14 = nullptr;                          // prompt to choose a month
+    ClickableLabel *Image1 = nullptr;                   // licence badge: shows the bubble
+    QLabel *Label16 = nullptr;                          // "Aktuální čas:"
+    QLabel *Label17 = nullptr;                          // the time
+    QLabel *Label18 = nullptr;                          // "Aktuální datum: "
+    QLabel *Label19 = nullptr;                          // the date
+    QLabel *Image2 = nullptr;                           // licence bubble picture
+    QLabel *Label15 = nullptr;                          // licence notice in the bubble
+    QLabel *Label20 = nullptr;                          // "Žádné záznamy pro tento měsíc !"
+    QTableView *ListBox1 = nullptr;                     // the record list
+    QPushButton *Button1 = nullptr;                     // "Uložit"
+    QLineEdit *Edit1 = nullptr;                         // day
+    QLineEdit *Edit2 = nullptr;                         // time
+    QLineEdit *Edit3 = nullptr;                         // temperature
+    QLineEdit *Edit4 = nullptr;                         // precipitation
+    QLineEdit *Edit5 = nullptr;                         // weather
+    QLineEdit *Edit6 = nullptr;                         // notes
+    QPushButton *Button2 = nullptr;                     // "Smazat"
+    QPushButton *Button3 = nullptr;                     // "Přidat"
     std::array<QPushButton *, 12> m_menuMonthButtons{}; // Button4 ... Button15
     QPushButton *Button16 = nullptr;                    // "Zobrazit logy"
     std::array<QPushButton *, 12> m_logMonthButtons{};  // Button17 ... Button28

@@ -1,9 +1,13 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
 // Entry screen: adding, deleting and saving record lines.
 #include "ui/unit1.h"
 
-#include "ui/dialogs.h"
 #include "logbook/month_log.h"
 #include "logbook/record_line.h"
+#include "ui/dialogs.h"
 #include "ui/record_list_model.h"
 
 #include <QItemSelectionModel>

@@ -1,8 +1,12 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
 // Screen flow: the menu's month choice, the log screen and the way back to the menu.
 #include "ui/unit1.h"
 
-#include "ui/dialogs.h"
 #include "logbook/month_log.h"
+#include "ui/dialogs.h"
 #include "ui/process_launcher.h"
 #include "ui/record_list_model.h"
 
@@ -28,8 +32,8 @@ void TForm1::chooseMonth(int month)
 {
     mesic = month;
     for (QWidget *control : std::initializer_list<QWidget *>{
-             Button1, Button2, Button3, Label1, Label2, Label3, Label4, Label5, Label6, Label8, Label9, Label10,
-             Label11, Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, ListBox1})
+             Button1, Button2, Button3, Label1, Label2, Label3, Label4, Label5, Label6, Label8,
+             Label9,  Label10, Label11, Edit1,  Edit2,  Edit3,  Edit4,  Edit5,  Edit6,  ListBox1})
         control->show();
     // Typing starts at the day. The focus leaves the clicked month button
     // before the menu goes, or each hidden month button would pass it on to
@@ -89,8 +93,9 @@ void TForm1::Button28Click() { showMonthLog(12); }
 // "Zpět do menu": the menu comes back as a fresh copy of the program.
 void TForm1::Button29Click()
 {
-    if (!m_services.dialogs.confirm(this, u"Opravdu zpět do menu? Stisknutím na Yes se aplikace restartuje ! "
-                                          "Před návratem zkontrolujte uložení vašich položek !!"_s))
+    if (!m_services.dialogs.confirm(this,
+                                    u"Opravdu zpět do menu? Stisknutím na Yes se aplikace restartuje ! "
+                                    "Před návratem zkontrolujte uložení vašich položek !!"_s))
         return;
     fullprogpath = QCoreApplication::applicationFilePath();
     // This run ends even when the new copy could not be started.

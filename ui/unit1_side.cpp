@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
 // Bottom strip: the clock, the help and calendar windows, the licence bubble
 // and the link to the Facebook page.
 #include "ui/unit1.h"
@@ -35,16 +39,10 @@ void TForm1::showSideWindow(QWidget *window)
 }
 
 // "Jak nastavit nový rok": the help window.
-void TForm1::Button30Click()
-{
-    showSideWindow(m_form2);
-}
+void TForm1::Button30Click() { showSideWindow(m_form2); }
 
 // "Kalendář"
-void TForm1::Label22Click()
-{
-    showSideWindow(m_form3);
-}
+void TForm1::Label22Click() { showSideWindow(m_form3); }
 
 void TForm1::Image1MouseMove()
 {

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
 #include "ui/unit2.h"
 
 #include "ui/build_settings.h"
@@ -6,8 +10,7 @@
 
 using namespace Qt::StringLiterals;
 
-TForm2::TForm2(QWidget *parent)
-    : QWidget(parent, Qt::Tool)
+TForm2::TForm2(QWidget *parent) : QWidget(parent, Qt::Tool)
 {
     setObjectName(u"Form2"_s);
     setWindowTitle(u"Nastavení"_s);

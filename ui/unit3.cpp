@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
 #include "ui/unit3.h"
 
 #include <QCalendarWidget>
@@ -25,8 +29,7 @@ QCalendarWidget::HorizontalHeaderFormat fittingDayNames(const QCalendarWidget &c
 
 } // namespace
 
-TForm3::TForm3(QWidget *parent)
-    : QWidget(parent, Qt::Tool)
+TForm3::TForm3(QWidget *parent) : QWidget(parent, Qt::Tool)
 {
     setObjectName(u"Form3"_s);
     setWindowTitle(u"Kalendář"_s);

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
 #include "launcher/diary_folder.h"
 
 #include <gtest/gtest.h>
@@ -31,10 +35,7 @@ private:
     fs::path m_path;
 };
 
-void writeFile(const fs::path &path, const std::string &bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+void writeFile(const fs::path &path, const std::string &bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 std::string readFile(const fs::path &path)
 {
@@ -47,7 +48,8 @@ std::map<std::string, std::string> tree(const fs::path &folder)
 {
     std::map<std::string, std::string> files;
     for (const auto &entry : fs::recursive_directory_iterator(folder))
-        files[fs::relative(entry.path(), folder).string()] = entry.is_regular_file() ? readFile(entry.path()) : "<folder>";
+        files[fs::relative(entry.path(), folder).string()] =
+            entry.is_regular_file() ? readFile(entry.path()) : "<folder>";
     return files;
 }
 
@@ -124,7 +126,8 @@ TEST_F(DiaryFolderTest, TheDiaryIsInTheDocumentsFolderWhenThereIsOne)
     EXPECT_EQ(oblakan::chooseDiaryFolder(home, documents.string()), documents / "Oblakan");
     EXPECT_EQ(oblakan::chooseDiaryFolder(home, ""), diary);
     EXPECT_EQ(oblakan::chooseDiaryFolder(home, home.string()), diary) << "xdg-user-dir's answer when none is set";
-    EXPECT_EQ(oblakan::chooseDiaryFolder(home, (home / "Documents").string()), diary) << "a documents folder that is not there";
+    EXPECT_EQ(oblakan::chooseDiaryFolder(home, (home / "Documents").string()), diary)
+        << "a documents folder that is not there";
     EXPECT_EQ(oblakan::chooseDiaryFolder(home, "Dokumenty"), diary) << "a relative answer";
 }
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
 #include "logbook/file_access.h"
 
 #include "logbook/logbook_error.h"
@@ -45,10 +49,7 @@ private:
     int m_fd;
 };
 
-bool isDiskFull(int error)
-{
-    return error == ENOSPC || error == EDQUOT || error == EFBIG;
-}
+bool isDiskFull(int error) { return error == ENOSPC || error == EDQUOT || error == EFBIG; }
 
 bool writeAll(int fd, std::string_view bytes)
 {
@@ -68,10 +69,7 @@ bool writeAll(int fd, std::string_view bytes)
 // fstat then tells it from a file.
 constexpr int openWithoutWaiting = O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 
-bool isRegular(int fd, struct stat &info)
-{
-    return ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-}
+bool isRegular(int fd, struct stat &info) { return ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode); }
 
 // Opens the target for writing without truncating it, creating it if missing.
 // Only its lock and its details are needed, so it may stay non-blocking.
@@ -112,8 +110,7 @@ std::string resolvedPath(const std::string &path)
 // The fresh copy of a file, written beside it and renamed over it at the end.
 class TempFile {
 public:
-    TempFile(int folderFd, std::string name, mode_t mode)
-        : m_folderFd(folderFd), m_name(std::move(name))
+    TempFile(int folderFd, std::string name, mode_t mode) : m_folderFd(folderFd), m_name(std::move(name))
     {
         // Unnamed until complete, so a save killed while writing leaves nothing.
         m_fd.reset(::openat(m_folderFd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));

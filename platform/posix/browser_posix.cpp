@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
 #include "platform/browser.h"
 
 #include <cstdlib>
@@ -38,9 +42,6 @@ std::string findOnPath(std::string_view name)
 } // namespace
 
 // On freedesktop systems xdg-open hands an address to the user's chosen browser.
-BrowserCommand defaultBrowser()
-{
-    return {findOnPath("xdg-open"), "%s"};
-}
+BrowserCommand defaultBrowser() { return {findOnPath("xdg-open"), "%s"}; }
 
 } // namespace platform

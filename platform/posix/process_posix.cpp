@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
 #include "platform/process.h"
 
 #include <cerrno>
@@ -9,10 +13,7 @@ namespace platform {
 
 namespace {
 
-void writeError(int fd, int error)
-{
-    [[maybe_unused]] const ssize_t ignored = ::write(fd, &error, sizeof error);
-}
+void writeError(int fd, int error) { [[maybe_unused]] const ssize_t ignored = ::write(fd, &error, sizeof error); }
 
 } // namespace
 
@@ -58,8 +59,7 @@ int startDetached(const std::string &program, const std::vector<std::string> &ar
     }
 
     ::close(errorPipe[1]);
-    while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
-    }
+    while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {}
     // The write end closes on a successful exec, so the read sees end of file.
     int error = 0;
     ssize_t got;

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 tým Oblakan
+#
+# SPDX-License-Identifier: CC-BY-SA-4.0
+
 # The folder install (the component scripts/run installs): log/ and
 # "prázdné logy/" each with the twelve empty month files beside the program,
 # and a second install that replaces no month file already there.

@@ -1,8 +1,12 @@
-#include "support/files/file_bytes.h"
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
 #include "logbook/month_log.h"
+#include "support/files/file_bytes.h"
 #include "support/files/month_versions.h"
-#include "support/processes/saver_process.h"
 #include "support/files/scratch_folder.h"
+#include "support/processes/saver_process.h"
 #include "support/processes/shim_environment.h"
 
 #include "logbook/logbook_error.h"
@@ -48,8 +52,8 @@ LoadReport parseLoadReport(const std::string &text)
     LoadReport report;
     std::istringstream in(text);
     std::string word;
-    in >> word >> report.whole >> word >> report.locked >> word >> report.torn >> word >> report.tornCopies
-        >> word >> report.other;
+    in >> word >> report.whole >> word >> report.locked >> word >> report.torn >> word >> report.tornCopies >> word
+        >> report.other;
     std::getline(in >> std::ws, report.otherMessages, '\0');
     return report;
 }

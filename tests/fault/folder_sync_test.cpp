@@ -1,9 +1,13 @@
-#include "support/processes/child_process.h"
-#include "support/files/file_bytes.h"
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
 #include "logbook/month_log.h"
+#include "support/files/file_bytes.h"
 #include "support/files/month_versions.h"
-#include "support/processes/saver_process.h"
 #include "support/files/scratch_folder.h"
+#include "support/processes/child_process.h"
+#include "support/processes/saver_process.h"
 #include "support/processes/shim_environment.h"
 
 #include <gtest/gtest.h>
@@ -19,10 +23,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string failingFolderSync(int error)
-{
-    return "OBLAKAN_FOLDER_FSYNC_ERRNO=" + std::to_string(error);
-}
+std::string failingFolderSync(int error) { return "OBLAKAN_FOLDER_FSYNC_ERRNO=" + std::to_string(error); }
 
 // The folder syncs the shim saw, one line each.
 std::vector<std::string> recordedLines(const std::string &path)
@@ -45,7 +46,7 @@ TEST(FolderSync, TheLogFolderIsSyncedAfterTheFilesAndOnlyARealErrorFailsTheSave)
         std::string setting;
         bool csvHeld;
         std::string result;
-        std::string versions; // primary, csv, txt afterwards
+        std::string versions;  // primary, csv, txt afterwards
         int filesSyncedBefore; // when the folder is synced, once
     };
     const Case cases[] = {
@@ -53,7 +54,8 @@ TEST(FolderSync, TheLogFolderIsSyncedAfterTheFilesAndOnlyARealErrorFailsTheSave)
         {"the file system cannot sync a folder (EINVAL)", failingFolderSync(EINVAL), false, "saved", "BBB", 3},
         {"the file system cannot sync a folder (ENOTSUP)", failingFolderSync(ENOTSUP), false, "saved", "BBB", 3},
         {"an I/O error while syncing the folder", failingFolderSync(EIO), false, "Stream write error", "BBB", 3},
-        {"a failed save still syncs the file it replaced", "", true, "Unable to create file \"log/leden.csv\"", "BAA", 1},
+        {"a failed save still syncs the file it replaced", "", true, "Unable to create file \"log/leden.csv\"", "BAA",
+         1},
         {"a failed save reports its own failure before the folder's", failingFolderSync(EIO), true,
          "Unable to create file \"log/leden.csv\"", "BAA", 1},
     };
@@ -74,7 +76,7 @@ TEST(FolderSync, TheLogFolderIsSyncedAfterTheFilesAndOnlyARealErrorFailsTheSave)
             versions += versionOf(readFile(path));
         EXPECT_EQ(versions, c.versions);
         EXPECT_EQ(recordedLines("folder-syncs"),
-                  std::vector<std::string>{fs::canonical("log").string() + ", file syncs before: "
-                                           + std::to_string(c.filesSyncedBefore)});
+                  std::vector<std::string>{fs::canonical("log").string()
+                                           + ", file syncs before: " + std::to_string(c.filesSyncedBefore)});
     }
 }

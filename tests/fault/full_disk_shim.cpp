@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
 // Preloaded into the month saver to make the disk look full. With
 // OBLAKAN_DISK_FULL_AT=<n>, a write to a regular file stops at byte n of that
 // file and the next fails with ENOSPC. With OBLAKAN_FAILING_FSYNC=<k>, the k-th
@@ -15,9 +19,9 @@
 // <path>, as another save finishing between our open and our lock would.
 
 #include <cerrno>
+#include <climits>
 #include <cstdarg>
 #include <cstdio>
-#include <climits>
 #include <cstdlib>
 #include <dlfcn.h>
 #include <fcntl.h>

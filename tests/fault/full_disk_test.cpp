@@ -1,8 +1,12 @@
-#include "support/files/file_bytes.h"
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
 #include "logbook/month_log.h"
+#include "support/files/file_bytes.h"
 #include "support/files/month_versions.h"
-#include "support/processes/saver_process.h"
 #include "support/files/scratch_folder.h"
+#include "support/processes/saver_process.h"
 #include "support/processes/shim_environment.h"
 
 #include <gtest/gtest.h>

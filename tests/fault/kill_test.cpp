@@ -1,8 +1,12 @@
-#include "support/files/file_bytes.h"
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
 #include "logbook/month_log.h"
+#include "support/files/file_bytes.h"
 #include "support/files/month_versions.h"
-#include "support/processes/saver_process.h"
 #include "support/files/scratch_folder.h"
+#include "support/processes/saver_process.h"
 #include "support/processes/shim_environment.h"
 
 #include <gtest/gtest.h>
@@ -117,9 +121,8 @@ TEST(KilledSave, EveryFileIsAlwaysOneWholeVersion)
                 return;
         }
         expectCompleteSaveLeavesOnlyTheMonthFiles(kind);
-        std::cout << killCount << " kills: " << killedBetweenFiles
-                  << " left the three files at different versions, " << killedWithLeftover
-                  << " left a named copy, " << killedInsideAFile << " of them partial\n";
+        std::cout << killCount << " kills: " << killedBetweenFiles << " left the three files at different versions, "
+                  << killedWithLeftover << " left a named copy, " << killedInsideAFile << " of them partial\n";
         // The kills really landed between the files of a save, and, where the
         // copy is named while written, inside the writing of one.
         EXPECT_GT(killedBetweenFiles, 0);

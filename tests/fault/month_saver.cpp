@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
 // Saves and loads January in the current working folder for the fault tests,
 // in a process of its own so that it can be killed, run beside others, or run
 // with a shim that makes the disk look full.
@@ -125,17 +129,14 @@ int loadUntilInputEnds()
                 others.emplace_back(error.what());
         }
     }
-    std::cout << "whole " << whole << " locked " << locked << " torn " << torn << " torn-copies "
-              << tornCopies << " other " << others.size() << '\n';
+    std::cout << "whole " << whole << " locked " << locked << " torn " << torn << " torn-copies " << tornCopies
+              << " other " << others.size() << '\n';
     for (const std::string &message : others)
         std::cout << message << '\n';
     return 0;
 }
 
-bool isVersion(const std::string &argument)
-{
-    return argument == "A" || argument == "B";
-}
+bool isVersion(const std::string &argument) { return argument == "A" || argument == "B"; }
 
 } // namespace
 

@@ -1,9 +1,13 @@
-#include "support/processes/child_process.h"
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
+#include "logbook/month_log.h"
 #include "support/files/file_bytes.h"
 #include "support/files/logbook_error_of.h"
-#include "logbook/month_log.h"
 #include "support/files/month_versions.h"
 #include "support/files/scratch_folder.h"
+#include "support/processes/child_process.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,9 @@
-#include "support/files/file_bytes.h"
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
 #include "logbook/line_list.h"
+#include "support/files/file_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -55,11 +59,19 @@ TEST(LineSplitting, FileBytesSplitIntoLinesAndComeBackWithCrLf)
         {"a lone line end is one empty line", "\r\n", {""}},
         {"two CR LF at the end give an empty last line", "a\r\n\r\n", {"a", ""}},
         {"empty lines only", "\n\r\n\r", {"", "", ""}},
-        {"BOM kept as text in the first line", "\xEF\xBB\xBF" "a\r\nb\r\n", {"\xEF\xBB\xBF" "a", "b"}},
+        {"BOM kept as text in the first line",
+         "\xEF\xBB\xBF"
+         "a\r\nb\r\n",
+         {"\xEF\xBB\xBF"
+          "a",
+          "b"}},
         {"invalid UTF-8", "\xC3\x28\xFF\r\n\x80\xBF\r\n\xE2\x82", {"\xC3\x28\xFF", "\x80\xBF", "\xE2\x82"}},
         {"NUL bytes", "a\0b\r\n\0\r\n\0"s, {"a\0b"s, "\0"s, "\0"s}},
-        {"Czech and degree sign", "15.1.     8:00         -3\xC2\xB0" "C       Počasí\r\n",
-         {"15.1.     8:00         -3\xC2\xB0" "C       Počasí"}},
+        {"Czech and degree sign",
+         "15.1.     8:00         -3\xC2\xB0"
+         "C       Počasí\r\n",
+         {"15.1.     8:00         -3\xC2\xB0"
+          "C       Počasí"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -161,8 +173,7 @@ TEST(LineList, PiecesJoinUpWhereALineEndsExactlyOnAPieceBoundary)
     for (const Case c : {Case{"line end on the boundary", piece - 2}, Case{"a byte short", piece - 3},
                          Case{"the CR on the boundary", piece - 1}, Case{"a whole piece of text", piece}}) {
         SCOPED_TRACE(c.name);
-        const std::vector<std::string> lines{std::string(c.firstLength, 'a'), "b", std::string(piece - 4, 'c'),
-                                             "d"};
+        const std::vector<std::string> lines{std::string(c.firstLength, 'a'), "b", std::string(piece - 4, 'c'), "d"};
         LineList list;
         for (const std::string &line : lines)
             list.append(line);

@@ -1,8 +1,12 @@
-#include "support/processes/child_process.h"
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
+#include "logbook/month_log.h"
 #include "support/files/file_bytes.h"
 #include "support/files/logbook_error_of.h"
-#include "logbook/month_log.h"
 #include "support/files/scratch_folder.h"
+#include "support/processes/child_process.h"
 
 #include <gtest/gtest.h>
 
@@ -40,8 +44,12 @@ protected:
 
 TEST_F(MonthLog, SaveWritesTheSameBytesToAllThreeFiles)
 {
-    saveMonth(1, lineListOf({"15.1.     8:00         -3\xC2\xB0" "C", "", "16.1. druhý"}));
-    const std::string expected = "15.1.     8:00         -3\xC2\xB0" "C\r\n\r\n16.1. druhý\r\n";
+    saveMonth(1,
+              lineListOf({"15.1.     8:00         -3\xC2\xB0"
+                          "C",
+                          "", "16.1. druhý"}));
+    const std::string expected = "15.1.     8:00         -3\xC2\xB0"
+                                 "C\r\n\r\n16.1. druhý\r\n";
     expectJanuary(expected, expected, expected);
     // Nothing but the month's own files, no temporary left behind.
     EXPECT_EQ(folderEntries("log"), januaryFiles);
@@ -49,16 +57,15 @@ TEST_F(MonthLog, SaveWritesTheSameBytesToAllThreeFiles)
 
 TEST_F(MonthLog, EachMonthSavesToItsOwnFiles)
 {
-    const char *stems[] = {"leden", "unor", "brezen", "duben", "kveten", "cerven",
-                           "cervenec", "srpen", "zari", "rijen", "listopad", "prosinec"};
+    const char *stems[] = {"leden",    "unor",  "brezen", "duben", "kveten",   "cerven",
+                           "cervenec", "srpen", "zari",   "rijen", "listopad", "prosinec"};
     for (int month = 1; month <= 12; ++month) {
         const std::string stem = stems[month - 1];
         SCOPED_TRACE(stem);
         std::filesystem::remove_all("log");
         std::filesystem::create_directory("log");
         saveMonth(month, lineListOf({stem}));
-        EXPECT_EQ(folderEntries("log"),
-                  (std::vector<std::string>{stem + ".csv", stem + ".oblak", stem + ".txt"}));
+        EXPECT_EQ(folderEntries("log"), (std::vector<std::string>{stem + ".csv", stem + ".oblak", stem + ".txt"}));
         for (const std::string &path : monthFiles(month))
             EXPECT_EQ(readFile(path), stem + "\r\n");
         EXPECT_EQ(linesOf(loadMonth(month)), std::vector<std::string>{stem});
@@ -82,9 +89,12 @@ TEST_F(MonthLog, AnEmptyListGivesThreeZeroByteFiles)
 
 TEST_F(MonthLog, BytesThatAreNotUtf8SurviveSaveAndLoad)
 {
-    const std::vector<std::string> lines{"\xFF\xFE", "a\0b"s, "\xC3\x28 \x80", "\0"s, "\xEF\xBB\xBF" "bom"};
+    const std::vector<std::string> lines{"\xFF\xFE", "a\0b"s, "\xC3\x28 \x80", "\0"s,
+                                         "\xEF\xBB\xBF"
+                                         "bom"};
     saveMonth(1, lineListOf(lines));
-    const std::string expected = "\xFF\xFE\r\na\0b\r\n\xC3\x28 \x80\r\n\0\r\n\xEF\xBB\xBF" "bom\r\n"s;
+    const std::string expected = "\xFF\xFE\r\na\0b\r\n\xC3\x28 \x80\r\n\0\r\n\xEF\xBB\xBF"
+                                 "bom\r\n"s;
     expectJanuary(expected, expected, expected);
     const LineList loaded = loadMonth(1);
     EXPECT_EQ(linesOf(loaded), lines);
@@ -120,8 +130,7 @@ TEST(MonthLogWithoutLogFolder, LoadAndSaveFailAndNoFolderIsCreated)
 {
     ScratchFolder folder(ScratchFolder::Log::Omit);
     EXPECT_EQ(logbookErrorOf([] { loadMonth(1); }), "Unable to open file \"log/leden.oblak\"");
-    EXPECT_EQ(logbookErrorOf([] { saveMonth(1, lineListOf({"a"})); }),
-              "Unable to create file \"log/leden.oblak\"");
+    EXPECT_EQ(logbookErrorOf([] { saveMonth(1, lineListOf({"a"})); }), "Unable to create file \"log/leden.oblak\"");
     EXPECT_EQ(folderEntries("."), std::vector<std::string>{});
 }
 
@@ -131,8 +140,7 @@ TEST_F(MonthLog, AnExclusiveLockOnThePrimaryStopsLoadAndSave)
     LockHolder other("log/leden.oblak", LockMode::Exclusive);
     ASSERT_TRUE(other.holding());
     EXPECT_EQ(logbookErrorOf([] { loadMonth(1); }), "Unable to open file \"log/leden.oblak\"");
-    EXPECT_EQ(logbookErrorOf([] { saveMonth(1, lineListOf({"new"})); }),
-              "Unable to create file \"log/leden.oblak\"");
+    EXPECT_EQ(logbookErrorOf([] { saveMonth(1, lineListOf({"new"})); }), "Unable to create file \"log/leden.oblak\"");
     // The files after the failing one are not written either.
     expectJanuary("old\r\n", "old\r\n", "old\r\n");
 }
@@ -143,8 +151,7 @@ TEST_F(MonthLog, ASharedLockOnThePrimaryLetsLoadWorkButNotSave)
     LockHolder reader("log/leden.oblak", LockMode::Shared);
     ASSERT_TRUE(reader.holding());
     EXPECT_EQ(linesOf(loadMonth(1)), (std::vector<std::string>{"one", "two"}));
-    EXPECT_EQ(logbookErrorOf([] { saveMonth(1, lineListOf({"new"})); }),
-              "Unable to create file \"log/leden.oblak\"");
+    EXPECT_EQ(logbookErrorOf([] { saveMonth(1, lineListOf({"new"})); }), "Unable to create file \"log/leden.oblak\"");
     expectJanuary("one\r\ntwo\r\n", "one\r\ntwo\r\n", "one\r\ntwo\r\n");
 }
 
@@ -155,8 +162,7 @@ TEST_F(MonthLog, ALockOnTheCsvCopyInAnyModeStopsTheSaveThere)
         writeJanuary("old\r\n");
         LockHolder spreadsheet("log/leden.csv", mode);
         ASSERT_TRUE(spreadsheet.holding());
-        EXPECT_EQ(logbookErrorOf([] { saveMonth(1, lineListOf({"new"})); }),
-                  "Unable to create file \"log/leden.csv\"");
+        EXPECT_EQ(logbookErrorOf([] { saveMonth(1, lineListOf({"new"})); }), "Unable to create file \"log/leden.csv\"");
         expectJanuary("new\r\n", "old\r\n", "old\r\n");
         EXPECT_EQ(folderEntries("log"), januaryFiles);
     }
@@ -167,8 +173,7 @@ TEST_F(MonthLog, ALockOnTheTxtCopyStopsOnlyTheLastFile)
     writeJanuary("old\r\n");
     LockHolder other("log/leden.txt", LockMode::Exclusive);
     ASSERT_TRUE(other.holding());
-    EXPECT_EQ(logbookErrorOf([] { saveMonth(1, lineListOf({"new"})); }),
-              "Unable to create file \"log/leden.txt\"");
+    EXPECT_EQ(logbookErrorOf([] { saveMonth(1, lineListOf({"new"})); }), "Unable to create file \"log/leden.txt\"");
     expectJanuary("new\r\n", "new\r\n", "old\r\n");
 }
 

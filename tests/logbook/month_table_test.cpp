@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
 #include "logbook/month_table.h"
 
 #include <gtest/gtest.h>
@@ -14,10 +18,10 @@ TEST(MonthTable, RowsAreTheTwelveMonthsInOrder)
         const char *suffix;
     };
     const Row expected[] = {
-        {"Leden", "leden", ".1."},        {"Únor", "unor", ".2."},       {"Březen", "brezen", ".3."},
-        {"Duben", "duben", ".4."},        {"Květen", "kveten", ".5."},   {"Červen", "cerven", ".6."},
-        {"Červenec", "cervenec", ".7."},  {"Srpen", "srpen", ".8."},     {"Září", "zari", ".9."},
-        {"Říjen", "rijen", ".10."},       {"Listopad", "listopad", ".11."}, {"Prosinec", "prosinec", ".12."},
+        {"Leden", "leden", ".1."},       {"Únor", "unor", ".2."},          {"Březen", "brezen", ".3."},
+        {"Duben", "duben", ".4."},       {"Květen", "kveten", ".5."},      {"Červen", "cerven", ".6."},
+        {"Červenec", "cervenec", ".7."}, {"Srpen", "srpen", ".8."},        {"Září", "zari", ".9."},
+        {"Říjen", "rijen", ".10."},      {"Listopad", "listopad", ".11."}, {"Prosinec", "prosinec", ".12."},
     };
     for (int number = 1; number <= 12; ++number) {
         const auto &row = logbook::month(number);

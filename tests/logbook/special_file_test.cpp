@@ -1,8 +1,12 @@
-#include "support/processes/child_process.h"
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
+#include "logbook/month_log.h"
 #include "support/files/file_bytes.h"
 #include "support/files/logbook_error_of.h"
-#include "logbook/month_log.h"
 #include "support/files/scratch_folder.h"
+#include "support/processes/child_process.h"
 
 #include <gtest/gtest.h>
 
@@ -64,10 +68,7 @@ void makeDevice(const std::string &path)
         fs::create_symlink("/dev/null", path);
 }
 
-void makeFolder(const std::string &path)
-{
-    fs::create_directory(path);
-}
+void makeFolder(const std::string &path) { fs::create_directory(path); }
 
 struct Special {
     const char *name;
@@ -75,10 +76,8 @@ struct Special {
 };
 
 const Special specials[] = {
-    {"a named pipe", makeFifo},
-    {"a symlink to a named pipe", makeLinkToFifo},
-    {"a socket", makeSocket},
-    {"a device", makeDevice},
+    {"a named pipe", makeFifo}, {"a symlink to a named pipe", makeLinkToFifo},
+    {"a socket", makeSocket},   {"a device", makeDevice},
     {"a folder", makeFolder},
 };
 

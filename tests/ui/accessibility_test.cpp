@@ -1,12 +1,16 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
 // What a screen reader says of each control the user can reach on the three
 // screens: the fields by the labels beside them, the rest by what they are.
-#include "ui/default_font.h"
 #include "support/windows/main_window_helpers.h"
+#include "ui/default_font.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
-#include <QLabel>
 #include <QApplication>
+#include <QLabel>
 #include <QMap>
 #include <QTest>
 
@@ -73,10 +77,7 @@ private slots:
     void licenceBadgeDescribesTheLicence();
 };
 
-void AccessibilityTest::initTestCase()
-{
-    QApplication::setFont(defaultDialogFont());
-}
+void AccessibilityTest::initTestCase() { QApplication::setFont(defaultDialogFont()); }
 
 void AccessibilityTest::namesEveryReachableControl_data()
 {

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
 // The program reads no command line: the toolkit's own options, given to the
 // executable, change nothing, while what the toolkit reads from the
 // environment (the platform, here) still counts.
@@ -61,8 +65,9 @@ int main(int, char *[])
     if (!QStyleFactory::keys().contains(otherStyle, Qt::CaseInsensitive))
         return 2;
 
-    QByteArrayList options{"oblakan", "-reverse", "-stylesheet", styleSheetPath, "-style", otherStyle.toLatin1(),
-                           "-platform", "minimal", "-qwindowgeometry", "100x100+0+0", "-qwindowtitle", "Jiný"};
+    QByteArrayList options{
+        "oblakan",   "-reverse", "-stylesheet",      styleSheetPath, "-style",        otherStyle.toLatin1(),
+        "-platform", "minimal",  "-qwindowgeometry", "100x100+0+0",  "-qwindowtitle", "Jiný"};
     std::vector<char *> argv;
     for (QByteArray &option : options)
         argv.push_back(option.data());

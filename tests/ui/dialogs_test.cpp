@@ -1,7 +1,11 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
 // The program's real dialogs: how each box looks, and what each answer gives
 // back, with the modal box answered through its own keys and buttons.
-#include "ui/dialogs.h"
 #include "support/windows/pointer_click.h"
+#include "ui/dialogs.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -161,10 +165,7 @@ private slots:
     void answers();
 };
 
-void DialogsTest::programTitleIsTheExecutableBaseName()
-{
-    QCOMPARE(programTitle(), u"ui_dialogs_test"_s);
-}
+void DialogsTest::programTitleIsTheExecutableBaseName() { QCOMPARE(programTitle(), u"ui_dialogs_test"_s); }
 
 void DialogsTest::boxes_data()
 {
@@ -177,8 +178,8 @@ void DialogsTest::boxes_data()
 
     QTest::newRow("confirmation") << Kind::Confirmation << u"Confirmation"_s << QMessageBox::Question
                                   << QStringList{u"&Yes"_s, u"&No"_s} << u"&Yes"_s << u"&No"_s;
-    QTest::newRow("message") << Kind::Message << u"ui_dialogs_test"_s << QMessageBox::NoIcon
-                             << QStringList{u"&OK"_s} << u"&OK"_s << QString();
+    QTest::newRow("message") << Kind::Message << u"ui_dialogs_test"_s << QMessageBox::NoIcon << QStringList{u"&OK"_s}
+                             << u"&OK"_s << QString();
     QTest::newRow("error report") << Kind::ErrorReport << u"ui_dialogs_test"_s << QMessageBox::Critical
                                   << QStringList{u"&OK"_s, u"Cancel"_s} << u"&OK"_s << u"Cancel"_s;
 }

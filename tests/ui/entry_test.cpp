@@ -1,7 +1,11 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
 // The entry screen: adding, deleting and saving record lines, checked on
 // screen and in the month's three files byte for byte.
-#include "ui/default_font.h"
 #include "support/windows/main_window_helpers.h"
+#include "ui/default_font.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -71,10 +75,7 @@ private:
     std::unique_ptr<FormFixture> m_fixture;
 };
 
-void EntryTest::initTestCase()
-{
-    QApplication::setFont(defaultDialogFont());
-}
+void EntryTest::initTestCase() { QApplication::setFont(defaultDialogFont()); }
 
 void EntryTest::init()
 {
@@ -82,10 +83,7 @@ void EntryTest::init()
     QVERIFY(uitest::showForm(*m_fixture));
 }
 
-void EntryTest::cleanup()
-{
-    m_fixture.reset();
-}
+void EntryTest::cleanup() { m_fixture.reset(); }
 
 bool EntryTest::chooseMonth(int month)
 {
@@ -124,18 +122,16 @@ void EntryTest::addAppendsTheRecordLine_data()
     QTest::addColumn<QStringList>("fields");
     QTest::addColumn<QByteArray>("line");
 
-    QTest::newRow("all fields")
-        << 1 << QStringList{u"15"_s, u"8:00"_s, u"-3"_s, u"2"_s, u"jasno"_s, u"poznámka"_s}
-        << QByteArray("15.1.     8:00         -3\xC2\xB0" "C       2mm       jasno       pozn\xC3\xA1mka");
-    QTest::newRow("all but the notes")
-        << 1 << QStringList{u"15"_s, u"8:00"_s, u"-3"_s, u"2"_s, u"jasno"_s, u""_s}
-        << QByteArray("15.1.     8:00         -3°C       2mm       jasno       ");
-    QTest::newRow("only the time")
-        << 1 << QStringList{u""_s, u"8:00"_s, u""_s, u""_s, u""_s, u""_s}
-        << QByteArray(".1.     8:00         °C       mm              ");
-    QTest::newRow("time of spaces counts as filled")
-        << 2 << QStringList{u""_s, u"   "_s, u""_s, u""_s, u""_s, u""_s}
-        << QByteArray(".2.        " "         °C       mm              ");
+    QTest::newRow("all fields") << 1 << QStringList{u"15"_s, u"8:00"_s, u"-3"_s, u"2"_s, u"jasno"_s, u"poznámka"_s}
+                                << QByteArray("15.1.     8:00         -3\xC2\xB0"
+                                              "C       2mm       jasno       pozn\xC3\xA1mka");
+    QTest::newRow("all but the notes") << 1 << QStringList{u"15"_s, u"8:00"_s, u"-3"_s, u"2"_s, u"jasno"_s, u""_s}
+                                       << QByteArray("15.1.     8:00         -3°C       2mm       jasno       ");
+    QTest::newRow("only the time") << 1 << QStringList{u""_s, u"8:00"_s, u""_s, u""_s, u""_s, u""_s}
+                                   << QByteArray(".1.     8:00         °C       mm              ");
+    QTest::newRow("time of spaces counts as filled") << 2 << QStringList{u""_s, u"   "_s, u""_s, u""_s, u""_s, u""_s}
+                                                     << QByteArray(".2.        "
+                                                                   "         °C       mm              ");
     QTest::newRow("October, Czech letters")
         << 10 << QStringList{u"3"_s, u"12:30"_s, u"10"_s, u"0"_s, u"déšť"_s, u"vítr ze severu"_s}
         << QByteArray("3.10.     12:30         10°C       0mm       déšť       vítr ze severu");
@@ -185,8 +181,7 @@ void EntryTest::pastedLineBreaksBecomeSpaces_data()
                                        << QByteArray("1.1.     8:00         °C       mm       a b       ");
     QTest::newRow("CR LF in the notes") << 6 << u"x\r\ny"_s
                                         << QByteArray("1.1.     8:00         °C       mm              x  y");
-    QTest::newRow("CR in the time") << 2 << u"8\r00"_s
-                                    << QByteArray("1.1.     8 00         °C       mm              ");
+    QTest::newRow("CR in the time") << 2 << u"8\r00"_s << QByteArray("1.1.     8 00         °C       mm              ");
     QTest::newRow("LF in the day") << 1 << u"1\n"_s << QByteArray("1 .1.     8:00         °C       mm              ");
 }
 
@@ -361,8 +356,8 @@ void EntryTest::failedSaveKeepsTheReminder_data()
     const QByteArray saved = "uložená\r\n.1.     8:00         °C       mm              \r\n";
     QTest::newRow("log folder removed") << true << u"Unable to create file \"log/leden.oblak\""_s
                                         << QList<QByteArray>{{}, {}, {}};
-    QTest::newRow(".csv copy is a folder") << false << u"Unable to create file \"log/leden.csv\""_s
-                                           << QList<QByteArray>{saved, {}, "old txt\r\n"};
+    QTest::newRow(".csv copy is a folder")
+        << false << u"Unable to create file \"log/leden.csv\""_s << QList<QByteArray>{saved, {}, "old txt\r\n"};
 }
 
 void EntryTest::failedSaveKeepsTheReminder()

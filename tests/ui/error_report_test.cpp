@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
 // The top-level error report: its text, and what OK, Cancel and a second
 // failure while it is up do to the program.
 #include "app/error_report_box.h"

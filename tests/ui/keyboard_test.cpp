@@ -1,9 +1,13 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
 // The main window from the keyboard alone: Tab and Shift+Tab between the
 // controls, Space and Enter on the buttons, the arrows inside the list. Every
 // key goes through the window, as a real key press does, to whatever has the
 // focus.
-#include "ui/default_font.h"
 #include "support/windows/main_window_helpers.h"
+#include "ui/default_font.h"
 
 #include <QApplication>
 #include <QTableView>
@@ -42,10 +46,7 @@ private:
     std::unique_ptr<FormFixture> m_fixture;
 };
 
-void KeyboardTest::initTestCase()
-{
-    QApplication::setFont(defaultDialogFont());
-}
+void KeyboardTest::initTestCase() { QApplication::setFont(defaultDialogFont()); }
 
 void KeyboardTest::init()
 {
@@ -55,10 +56,7 @@ void KeyboardTest::init()
     QVERIFY(QTest::qWaitForWindowActive(&form()));
 }
 
-void KeyboardTest::cleanup()
-{
-    m_fixture.reset();
-}
+void KeyboardTest::cleanup() { m_fixture.reset(); }
 
 QString KeyboardTest::focused() const
 {
@@ -147,10 +145,10 @@ void KeyboardTest::wholeEntryFromTheKeyboard()
 
 void KeyboardTest::listIsOneTabStop_data()
 {
-    QTest::addColumn<QString>("opener");  // the menu button that leads to the screen
-    QTest::addColumn<QString>("month");   // the button that shows January there
-    QTest::addColumn<QString>("before");  // the control Shift+Tab reaches from the list
-    QTest::addColumn<QString>("after");   // the control Tab reaches from the list
+    QTest::addColumn<QString>("opener"); // the menu button that leads to the screen
+    QTest::addColumn<QString>("month");  // the button that shows January there
+    QTest::addColumn<QString>("before"); // the control Shift+Tab reaches from the list
+    QTest::addColumn<QString>("after");  // the control Tab reaches from the list
 
     QTest::newRow("entry screen") << u"Button4"_s << QString() << u"Edit6"_s << u"Button1"_s;
     QTest::newRow("log screen") << u"Button16"_s << u"Button17"_s << u"Button29"_s << u"Button17"_s;

@@ -1,6 +1,10 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
 // The log screen: reading any month's saved lines, without writing anything.
-#include "ui/default_font.h"
 #include "support/windows/main_window_helpers.h"
+#include "ui/default_font.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -80,10 +84,7 @@ private:
     std::unique_ptr<FormFixture> m_fixture;
 };
 
-void LogScreenTest::initTestCase()
-{
-    QApplication::setFont(defaultDialogFont());
-}
+void LogScreenTest::initTestCase() { QApplication::setFont(defaultDialogFont()); }
 
 void LogScreenTest::init()
 {
@@ -97,10 +98,7 @@ void LogScreenTest::init()
     QVERIFY(uitest::showForm(*m_fixture));
 }
 
-void LogScreenTest::cleanup()
-{
-    m_fixture.reset();
-}
+void LogScreenTest::cleanup() { m_fixture.reset(); }
 
 void LogScreenTest::openingShowsTheSmallMonthButtonsAndAWideEmptyList()
 {
@@ -109,9 +107,8 @@ void LogScreenTest::openingShowsTheSmallMonthButtonsAndAWideEmptyList()
     QStringList entryWithoutList = uitest::entryScreen();
     entryWithoutList.removeOne(u"ListBox1"_s);
     const QStringList shown = uitest::logScreenButtons() + uitest::bottomStrip() + QStringList{u"ListBox1"_s};
-    QCOMPARE(uitest::visibilityMismatches(form(), shown,
-                                          uitest::menuScreen() + entryWithoutList
-                                              + QStringList{u"Label12"_s, u"Label20"_s}),
+    QCOMPARE(uitest::visibilityMismatches(
+                 form(), shown, uitest::menuScreen() + entryWithoutList + QStringList{u"Label12"_s, u"Label20"_s}),
              QStringList());
     QCOMPARE(list()->geometry(), QRect(10, 40, 470, 336));
     QCOMPARE(uitest::rows(list()), QStringList());
@@ -162,12 +159,12 @@ void LogScreenTest::monthsOneAfterAnother_data()
     QTest::newRow("lines, then empty") << QList<int>{withLines, emptyMonth} << none << false << none;
     QTest::newRow("same month twice") << QList<int>{withLines, withLines} << monthRows(withLines) << true << none;
     QTest::newRow("two months with lines") << QList<int>{withLines, 12} << monthRows(12) << true << none;
-    QTest::newRow("missing after lines")
-        << QList<int>{withLines, missingMonth} << monthRows(withLines) << true << missing;
+    QTest::newRow("missing after lines") << QList<int>{withLines, missingMonth} << monthRows(withLines) << true
+                                         << missing;
     QTest::newRow("missing after empty") << QList<int>{emptyMonth, missingMonth} << none << false << missing;
     QTest::newRow("missing first") << QList<int>{missingMonth} << none << true << missing;
-    QTest::newRow("missing, then lines")
-        << QList<int>{missingMonth, withLines} << monthRows(withLines) << true << missing;
+    QTest::newRow("missing, then lines") << QList<int>{missingMonth, withLines} << monthRows(withLines) << true
+                                         << missing;
 }
 
 void LogScreenTest::monthsOneAfterAnother()
@@ -189,10 +186,11 @@ void LogScreenTest::monthsOneAfterAnother()
     QCOMPARE(list()->isVisible(), listShown);
     QCOMPARE(noRecords()->isVisible(), !listShown);
     QCOMPARE(m_fixture->errorReport.messages, failures);
-    QCOMPARE(uitest::visibilityMismatches(form(), uitest::logScreenButtons() + uitest::bottomStrip(),
-                                          uitest::menuScreen() + QStringList{u"Button1"_s, u"Button2"_s, u"Button3"_s,
-                                                                             u"Edit1"_s, u"Label12"_s}),
-             QStringList());
+    QCOMPARE(
+        uitest::visibilityMismatches(
+            form(), uitest::logScreenButtons() + uitest::bottomStrip(),
+            uitest::menuScreen() + QStringList{u"Button1"_s, u"Button2"_s, u"Button3"_s, u"Edit1"_s, u"Label12"_s}),
+        QStringList());
     QCOMPARE(form().mesic, 0);
     QCOMPARE(m_fixture->endProgramCalls, 0);
     QCOMPARE(filesOnDisk(*m_fixture), filesBefore);

@@ -1,12 +1,16 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
 // The running program as its entry puts it together: the three windows in
 // their order, the real error report's Cancel, and the ways the event loop
 // ends: the program ending itself, and the main window closed with unsaved
 // lines.
 #include "app/application.h"
-#include "support/windows/main_window_helpers.h"
-#include "support/windows/pointer_click.h"
 #include "app/program.h"
 #include "support/fakes/restart_report.h"
+#include "support/windows/main_window_helpers.h"
+#include "support/windows/pointer_click.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -255,16 +259,16 @@ void ProgramTest::endingTheProgramQuitsTheEventLoop()
     bool clicked = false;
     QTimer click;
     click.setSingleShot(true);
-    connect(&click, &QTimer::timeout, this,
-            [&] { clicked = uitest::click(control(window, u"Button29"_s)); });
+    connect(&click, &QTimer::timeout, this, [&] { clicked = uitest::click(control(window, u"Button29"_s)); });
     click.start(0);
 
     const int exitCode = QApplication::exec();
 
     QVERIFY(clicked);
     QCOMPARE(exitCode, 0);
-    QCOMPARE(watch.boxes, QStringList{u"Confirmation: Opravdu zpět do menu? Stisknutím na Yes se aplikace restartuje ! "
-                                      "Před návratem zkontrolujte uložení vašich položek !!"_s});
+    QCOMPARE(watch.boxes,
+             QStringList{u"Confirmation: Opravdu zpět do menu? Stisknutím na Yes se aplikace restartuje ! "
+                         "Před návratem zkontrolujte uložení vašich položek !!"_s});
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(reportPath), 30'000);
     QCOMPARE(QFile::decodeName(bytesOf(reportPath)), QFileInfo(m_folder->path()).canonicalFilePath() + u"\n0\n"_s);
 }
@@ -301,7 +305,10 @@ void ProgramTest::closingTheMainWindowWithUnsavedLinesAsksAndWritesNothing()
 }
 
 // A copy this test starts plays its part before it becomes a test run.
-QTEST_MAIN_WRAPPER(ProgramTest, OBLAKAN_REPORT_IF_RESTARTED if (const char *answer = std::getenv(errorReportChildVariable)) return meetTheErrorReport(argc, argv, answer);
+QTEST_MAIN_WRAPPER(ProgramTest,
+                   OBLAKAN_REPORT_IF_RESTARTED if (
+                       const char *answer = std::getenv(errorReportChildVariable)) return meetTheErrorReport(argc, argv,
+                                                                                                             answer);
                    QTEST_MAIN_SETUP())
 
 #include "program_test.moc"

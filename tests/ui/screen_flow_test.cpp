@@ -1,16 +1,20 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
 // Leaving the menu: choosing a month for entry, and the way back by restarting.
-#include "ui/default_font.h"
-#include "support/windows/main_window_helpers.h"
 #include "support/fakes/restart_report.h"
+#include "support/windows/main_window_helpers.h"
+#include "ui/default_font.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QScopeGuard>
-#include <QTemporaryDir>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
@@ -71,10 +75,7 @@ private:
     std::unique_ptr<FormFixture> m_fixture;
 };
 
-void ScreenFlowTest::initTestCase()
-{
-    QApplication::setFont(defaultDialogFont());
-}
+void ScreenFlowTest::initTestCase() { QApplication::setFont(defaultDialogFont()); }
 
 void ScreenFlowTest::init()
 {
@@ -84,10 +85,7 @@ void ScreenFlowTest::init()
     QVERIFY(uitest::showForm(*m_fixture));
 }
 
-void ScreenFlowTest::cleanup()
-{
-    m_fixture.reset();
-}
+void ScreenFlowTest::cleanup() { m_fixture.reset(); }
 
 bool ScreenFlowTest::reach(Screen screen)
 {

@@ -1,8 +1,12 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
 // The menu screen as the program starts: every control of the main window in
 // its place, with its text, look, stacking and keyboard order.
-#include "ui/default_font.h"
 #include "support/windows/main_window_helpers.h"
 #include "support/windows/window_frame.h"
+#include "ui/default_font.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -90,10 +94,7 @@ void StartScreenTest::init()
     QVERIFY(uitest::showForm(*m_fixture));
 }
 
-void StartScreenTest::cleanup()
-{
-    m_fixture.reset();
-}
+void StartScreenTest::cleanup() { m_fixture.reset(); }
 
 void StartScreenTest::controls_data()
 {
@@ -103,8 +104,8 @@ void StartScreenTest::controls_data()
     QTest::addColumn<QString>("text");   // null: checked elsewhere
     QTest::addColumn<bool>("shown");
 
-    const auto row = [](const char *name, const char *className, QRect geometry, bool exactSize,
-                        const QString &text, bool shown) {
+    const auto row = [](const char *name, const char *className, QRect geometry, bool exactSize, const QString &text,
+                        bool shown) {
         QTest::newRow(name) << QString::fromLatin1(className) << geometry << exactSize << text << shown;
     };
     const QString none = u""_s;
@@ -137,8 +138,7 @@ void StartScreenTest::controls_data()
     row("Button2", "QPushButton", {88, 352, 75, 25}, true, u"Smazat"_s, false);
     row("Button3", "QPushButton", {10, 352, 75, 25}, true, u"Přidat"_s, false);
     row("Label11", "QLabel", {128, 16, 48, 20}, false, u"Zápis:"_s, false);
-    row("Label12", "QLabel", {253, 347, 159, 33}, false, u"<< Nezapomeň uložit \npřed zavřením programu"_s,
-        false);
+    row("Label12", "QLabel", {253, 347, 159, 33}, false, u"<< Nezapomeň uložit \npřed zavřením programu"_s, false);
     row("Label13", "QLabel", {10, 8, 244, 30}, false, u"Vítejte zpět uživateli !"_s, true);
     row("Label14", "QLabel", {10, 40, 313, 14}, false,
         u"Vyberte si prosím měsíc a zahajte svůj zápis naměřených hodnot."_s, true);
@@ -228,8 +228,8 @@ void StartScreenTest::styledTexts()
 
 void StartScreenTest::otherControlsUseTheDefaultFont()
 {
-    const QStringList styled{u"Label1"_s, u"Label2"_s, u"Label3"_s,  u"Label4"_s,  u"Label5"_s,
-                             u"Label6"_s, u"Label7"_s, u"Label11"_s, u"Label12"_s, u"Label13"_s,
+    const QStringList styled{u"Label1"_s,  u"Label2"_s,  u"Label3"_s,  u"Label4"_s,  u"Label5"_s,
+                             u"Label6"_s,  u"Label7"_s,  u"Label11"_s, u"Label12"_s, u"Label13"_s,
                              u"Label15"_s, u"Label20"_s, u"Label22"_s};
     QStringList ownFont;
     for (const QObject *child : form().children()) {
@@ -325,8 +325,7 @@ void StartScreenTest::staticTextsLieUnderButtonsEditsAndTheList()
             continue;
         const qsizetype index = layer(form(), widget->objectName());
         const bool interactive = qobject_cast<const QAbstractButton *>(widget)
-                              || qobject_cast<const QLineEdit *>(widget)
-                              || qobject_cast<const QTableView *>(widget);
+            || qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QTableView *>(widget);
         if (interactive && (lowestInteractive < 0 || index < lowestInteractive)) {
             lowestInteractive = index;
             lowestName = widget->objectName();
@@ -336,8 +335,7 @@ void StartScreenTest::staticTextsLieUnderButtonsEditsAndTheList()
             topmostName = widget->objectName();
         }
     }
-    QVERIFY2(topmostStatic < lowestInteractive,
-             qPrintable(topmostName + u" is drawn over "_s + lowestName));
+    QVERIFY2(topmostStatic < lowestInteractive, qPrintable(topmostName + u" is drawn over "_s + lowestName));
     // The list lies over the no-records message it shares the screen with.
     QVERIFY(layer(form(), u"ListBox1"_s) > layer(form(), u"Label20"_s));
 }
@@ -345,8 +343,8 @@ void StartScreenTest::staticTextsLieUnderButtonsEditsAndTheList()
 void StartScreenTest::licenceBubbleLiesOverTheBottomStrip()
 {
     QVERIFY(layer(form(), u"Label15"_s) > layer(form(), u"Image2"_s));
-    const QStringList underTheBubble = uitest::numbered(u"Label"_s, 16, 19)
-                                     + QStringList{u"Label22"_s, u"Image3"_s, u"Label21"_s};
+    const QStringList underTheBubble =
+        uitest::numbered(u"Label"_s, 16, 19) + QStringList{u"Label22"_s, u"Image3"_s, u"Label21"_s};
     for (const QString &name : underTheBubble)
         QVERIFY2(layer(form(), u"Image2"_s) > layer(form(), name), qPrintable(name));
 
@@ -361,8 +359,8 @@ void StartScreenTest::licenceBubbleLiesOverTheBottomStrip()
 
 void StartScreenTest::tabOrder()
 {
-    const QStringList expected = uitest::numbered(u"Edit"_s, 1, 6) + QStringList{u"ListBox1"_s}
-                               + uitest::numbered(u"Button"_s, 1, 30);
+    const QStringList expected =
+        uitest::numbered(u"Edit"_s, 1, 6) + QStringList{u"ListBox1"_s} + uitest::numbered(u"Button"_s, 1, 30);
     QWidget *first = control(form(), u"Edit1"_s);
     QVERIFY(first);
     QStringList order;
@@ -382,8 +380,8 @@ void StartScreenTest::tabSkipsHiddenControls()
     control(form(), u"Button4"_s)->setFocus(Qt::TabFocusReason);
     QCOMPARE(QApplication::focusWidget(), control(form(), u"Button4"_s));
 
-    const QStringList expected = uitest::numbered(u"Button"_s, 5, 16)
-                               + QStringList{u"Button29"_s, u"Button30"_s, u"Button4"_s};
+    const QStringList expected =
+        uitest::numbered(u"Button"_s, 5, 16) + QStringList{u"Button29"_s, u"Button30"_s, u"Button4"_s};
     QStringList visited;
     for (qsizetype i = 0; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -1,8 +1,12 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
 // The clock in the bottom strip: how the time and date are written for the
 // user's regional settings, and the labels the one-second tick fills.
-#include "ui/clock.h"
 #include "support/windows/form_fixture.h"
 #include "support/windows/pointer_click.h"
+#include "ui/clock.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -35,10 +39,7 @@ private:
     static QString textOf(const FormFixture &fixture, const char *label);
 };
 
-QTimer *ClockTest::timerOf(const FormFixture &fixture)
-{
-    return fixture.form->findChild<QTimer *>(u"Timer1"_s);
-}
+QTimer *ClockTest::timerOf(const FormFixture &fixture) { return fixture.form->findChild<QTimer *>(u"Timer1"_s); }
 
 QTimer *ClockTest::stoppedTimerOf(const FormFixture &fixture)
 {
@@ -48,10 +49,7 @@ QTimer *ClockTest::stoppedTimerOf(const FormFixture &fixture)
     return timer;
 }
 
-QString ClockTest::textOf(const FormFixture &fixture, const char *label)
-{
-    return fixture.find<QLabel>(label)->text();
-}
+QString ClockTest::textOf(const FormFixture &fixture, const char *label) { return fixture.find<QLabel>(label)->text(); }
 
 void ClockTest::formatsForTheRegionalSettings_data()
 {
@@ -120,14 +118,18 @@ void ClockTest::takesTheTimeLocaleFromTheEnvironment_data()
     QTest::addColumn<QString>("date");
 
     const QByteArray unset;
-    QTest::newRow("LC_TIME over LANG") << unset << "de_DE.UTF-8"_ba << "C.UTF-8"_ba << u"09:05:07"_s << u"16.12.26"_s;
-    QTest::newRow("LC_ALL over LC_TIME") << "C"_ba << "de_DE.UTF-8"_ba << "cs_CZ.UTF-8"_ba << u"9:05:07"_s
-                                         << u"12/16/26"_s;
+    QTest::newRow("LC_TIME over LANG") << unset << "de_DE.UTF-8"_ba
+                                       << "C.UTF-8"_ba << u"09:05:07"_s << u"16.12.26"_s;
+    QTest::newRow("LC_ALL over LC_TIME") << "C"_ba
+                                         << "de_DE.UTF-8"_ba
+                                         << "cs_CZ.UTF-8"_ba << u"9:05:07"_s << u"12/16/26"_s;
     QTest::newRow("LC_ALL alone") << "en_GB.UTF-8"_ba << unset << unset << u"09:05:07"_s << u"16/12/2026"_s;
-    QTest::newRow("empty LC_ALL counts as unset") << ""_ba << "cs_CZ.UTF-8"_ba << "de_DE.UTF-8"_ba << u"9:05:07"_s
-                                                  << u"16.12.26"_s;
+    QTest::newRow("empty LC_ALL counts as unset") << ""_ba
+                                                  << "cs_CZ.UTF-8"_ba
+                                                  << "de_DE.UTF-8"_ba << u"9:05:07"_s << u"16.12.26"_s;
     QTest::newRow("LANG alone") << unset << unset << "da_DK.UTF-8"_ba << u"09.05.07"_s << u"16.12.2026"_s;
-    QTest::newRow("POSIX over LANG") << unset << "POSIX"_ba << "de_DE.UTF-8"_ba << u"9:05:07"_s << u"12/16/26"_s;
+    QTest::newRow("POSIX over LANG") << unset << "POSIX"_ba
+                                     << "de_DE.UTF-8"_ba << u"9:05:07"_s << u"12/16/26"_s;
     QTest::newRow("nothing set") << unset << unset << unset << u"9:05:07"_s << u"12/16/26"_s;
     QTest::newRow("unknown locale") << unset << "xx_YY.UTF-8"_ba << unset << u"9:05:07"_s << u"12/16/26"_s;
 }

@@ -1,11 +1,15 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
 // The Like picture: it starts the real default-browser lookup and process
 // start, here against a fake xdg-open on PATH that records its arguments.
-#include "ui/browser_launch.h"
-#include "ui/build_settings.h"
-#include "ui/default_browser.h"
 #include "app/error_report_box.h"
 #include "support/fakes/fakes.h"
 #include "support/windows/pointer_click.h"
+#include "ui/browser_launch.h"
+#include "ui/build_settings.h"
+#include "ui/default_browser.h"
 #include "ui/unit1.h"
 
 #include <QDir>
@@ -27,8 +31,7 @@ namespace {
 // Sets PATH for one test and puts the old value back.
 class PathOverride {
 public:
-    explicit PathOverride(const QString &folders)
-        : m_previous(qgetenv("PATH"))
+    explicit PathOverride(const QString &folders) : m_previous(qgetenv("PATH"))
     {
         qputenv("PATH", QFile::encodeName(folders));
     }
@@ -48,8 +51,7 @@ class FakeBrowser {
 public:
     enum Kind { Quick, StaysOpen };
 
-    explicit FakeBrowser(Kind kind = Quick)
-        : m_folder(QDir::tempPath() + u"/oblakan link XXXXXX"_s)
+    explicit FakeBrowser(Kind kind = Quick) : m_folder(QDir::tempPath() + u"/oblakan link XXXXXX"_s)
     {
         QDir(m_folder.path()).mkdir(u"bin dir"_s);
         const QByteArray record = "'" + QFile::encodeName(recordPath()) + "'";
@@ -61,8 +63,10 @@ public:
         if (kind == StaysOpen) {
             if (::mkfifo(QFile::encodeName(closePipePath()).constData(), 0600) != 0)
                 qFatal("cannot make the fake browser's pipe");
-            text += "read ignored < '" + QFile::encodeName(closePipePath()) + "'\n"
-                    "printf 'ended\\n' >> " + record + "\n";
+            text += "read ignored < '" + QFile::encodeName(closePipePath())
+                + "'\n"
+                  "printf 'ended\\n' >> "
+                + record + "\n";
         }
         QFile script(binFolder() + u"/xdg-open"_s);
         if (!script.open(QIODevice::WriteOnly) || script.write(text) != text.size())
@@ -127,10 +131,7 @@ struct LinkWindow {
     TForm1 form;
 };
 
-bool noChildLeft()
-{
-    return ::waitpid(-1, nullptr, WNOHANG) == -1 && errno == ECHILD;
-}
+bool noChildLeft() { return ::waitpid(-1, nullptr, WNOHANG) == -1 && errno == ECHILD; }
 
 } // namespace
 
@@ -228,9 +229,10 @@ void FacebookLinkTest::noBrowserIsReported()
     // An empty program path, a space and the filled template; ENOENT.
     QCOMPARE(window.dialogs.shown.size(), 1);
     QCOMPARE(window.dialogs.shown[0].kind, ScriptedDialogs::Shown::ErrorReport);
-    QCOMPARE(window.dialogs.shown[0].text, u"Failed to execute  "_s + address
-                                               + u" : 2.\n\nPress OK to ignore and risk data corruption.\n"
-                                                 "Press Cancel to kill the program."_s);
+    QCOMPARE(window.dialogs.shown[0].text,
+             u"Failed to execute  "_s + address
+                 + u" : 2.\n\nPress OK to ignore and risk data corruption.\n"
+                   "Press Cancel to kill the program."_s);
     QCOMPARE(window.kills, 0);
     QVERIFY(noChildLeft());
 
@@ -259,9 +261,9 @@ void FacebookLinkTest::addressGoesIntoTheTemplate_data()
     QTest::newRow("only the first %s") << u"/usr/bin/b"_s << u"%s --fallback=%s"_s << page
                                        << QStringList{page, u"--fallback=%s"_s}
                                        << u"/usr/bin/b https://www.facebook.com/oblakan --fallback=%s"_s;
-    QTest::newRow("no %s: address in front") << u"/usr/bin/b"_s << u" --new-tab"_s << page
-                                             << QStringList{page, u"--new-tab"_s}
-                                             << u"/usr/bin/b https://www.facebook.com/oblakan --new-tab"_s;
+    QTest::newRow("no %s: address in front")
+        << u"/usr/bin/b"_s << u" --new-tab"_s << page << QStringList{page, u"--new-tab"_s}
+        << u"/usr/bin/b https://www.facebook.com/oblakan --new-tab"_s;
     QTest::newRow("empty template") << u"/usr/bin/b"_s << QString() << page << QStringList{page}
                                     << u"/usr/bin/b https://www.facebook.com/oblakan"_s;
     QTest::newRow("address with spaces stays one argument")
@@ -283,8 +285,7 @@ void FacebookLinkTest::addressGoesIntoTheTemplate()
     QFETCH(QStringList, arguments);
     QFETCH(QString, commandLine);
 
-    const BrowserLaunch launch =
-        browserLaunch({program.toStdString(), parameterTemplate.toStdString()}, address);
+    const BrowserLaunch launch = browserLaunch({program.toStdString(), parameterTemplate.toStdString()}, address);
     QCOMPARE(launch.program, program);
     QCOMPARE(launch.arguments, arguments);
     QCOMPARE(launch.commandLine, commandLine);

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
 // The licence bubble: the pointer over the badge shows it, the pointer over
 // the window's bare surface hides it, and while shown it takes the clicks
 // meant for what lies under it. The pointer is moved with QTest::mouseMove,
@@ -47,10 +51,7 @@ QString LicenceBubbleTest::bubble(const FormFixture &fixture)
     return picture ? u"picture only"_s : u"notice only"_s;
 }
 
-void LicenceBubbleTest::hover(const FormFixture &fixture, QPoint at)
-{
-    QTest::mouseMove(fixture.form.get(), at);
-}
+void LicenceBubbleTest::hover(const FormFixture &fixture, QPoint at) { QTest::mouseMove(fixture.form.get(), at); }
 
 QPoint LicenceBubbleTest::centreOf(const FormFixture &fixture, const char *control)
 {

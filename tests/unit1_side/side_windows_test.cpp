@@ -1,10 +1,14 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
 // The help and calendar windows: opened from the main window, never modal,
 // one of each, centred on every show, only hidden when closed.
-#include "ui/build_settings.h"
-#include "ui/default_font.h"
 #include "support/windows/form_fixture.h"
 #include "support/windows/pointer_click.h"
 #include "support/windows/window_frame.h"
+#include "ui/build_settings.h"
+#include "ui/default_font.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -50,10 +54,7 @@ private:
     [[nodiscard]] static bool open(const FormFixture &fixture, const QString &opener);
 };
 
-void SideWindowsTest::initTestCase()
-{
-    QApplication::setFont(defaultDialogFont());
-}
+void SideWindowsTest::initTestCase() { QApplication::setFont(defaultDialogFont()); }
 
 void SideWindowsTest::addOpeners()
 {
@@ -82,10 +83,7 @@ bool SideWindowsTest::open(const FormFixture &fixture, const QString &opener)
     return testsupport::clickThroughWindow(fixture.form->findChild<QWidget *>(opener, Qt::FindDirectChildrenOnly));
 }
 
-void SideWindowsTest::opensOneWindowAndLeavesTheMainWindowUsable_data()
-{
-    addOpeners();
-}
+void SideWindowsTest::opensOneWindowAndLeavesTheMainWindowUsable_data() { addOpeners(); }
 
 void SideWindowsTest::opensOneWindowAndLeavesTheMainWindowUsable()
 {
@@ -116,10 +114,7 @@ void SideWindowsTest::opensOneWindowAndLeavesTheMainWindowUsable()
     QVERIFY(fixture.errorReport.messages.isEmpty());
 }
 
-void SideWindowsTest::centresTheWindowOnEveryShow_data()
-{
-    addOpeners();
-}
+void SideWindowsTest::centresTheWindowOnEveryShow_data() { addOpeners(); }
 
 void SideWindowsTest::centresTheWindowOnEveryShow()
 {
@@ -143,10 +138,7 @@ void SideWindowsTest::centresTheWindowOnEveryShow()
     QCOMPARE(window->frameGeometry().center(), screenCentre);
 }
 
-void SideWindowsTest::anOpenWindowStaysWhereTheUserLeftIt_data()
-{
-    addOpeners();
-}
+void SideWindowsTest::anOpenWindowStaysWhereTheUserLeftIt_data() { addOpeners(); }
 
 void SideWindowsTest::anOpenWindowStaysWhereTheUserLeftIt()
 {
@@ -170,10 +162,7 @@ void SideWindowsTest::anOpenWindowStaysWhereTheUserLeftIt()
     QCOMPARE(visibleWindowsOf(qPrintable(windowClass)), 1);
 }
 
-void SideWindowsTest::closingOnlyHides_data()
-{
-    addOpeners();
-}
+void SideWindowsTest::closingOnlyHides_data() { addOpeners(); }
 
 void SideWindowsTest::closingOnlyHides()
 {

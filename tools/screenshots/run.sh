@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 tým Oblakan
+#
+# SPDX-License-Identifier: CC-BY-SA-4.0
+
 # Renders the screenshots in docs/screenshots/ offscreen.
 # Usage: tools/screenshots/run.sh [build folder]   (default: build-screenshots)
 set -eu

@@ -1,9 +1,13 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
 // Renders the program's windows and dialogs offscreen into PNG files, one per
 // screen or window, for the README and for checking the layout by eye.
-#include "ui/default_font.h"
-#include "ui/dialogs.h"
 #include "app/error_report_box.h"
 #include "support/fakes/fakes.h"
+#include "ui/default_font.h"
+#include "ui/dialogs.h"
 #include "ui/unit1.h"
 #include "ui/unit2.h"
 #include "ui/unit3.h"
@@ -35,10 +39,7 @@ const QByteArray januaryLog = "1.1.     7:00         -5°C       0mm       jasno
 // February, the stand-ins the windows need, and the folder the files go to.
 class Studio {
 public:
-    explicit Studio(QString outputFolder)
-        : m_outputFolder(std::move(outputFolder))
-    {
-    }
+    explicit Studio(QString outputFolder) : m_outputFolder(std::move(outputFolder)) {}
 
     bool prepareLogFolder();
     std::unique_ptr<TForm1> newMainWindow();
@@ -91,15 +92,9 @@ void Studio::save(QWidget *widget, const QString &name)
     }
 }
 
-void tick(TForm1 &form)
-{
-    QMetaObject::invokeMethod(form.findChild<QTimer *>(u"Timer1"_s), "timeout");
-}
+void tick(TForm1 &form) { QMetaObject::invokeMethod(form.findChild<QTimer *>(u"Timer1"_s), "timeout"); }
 
-void click(TForm1 &form, const char *button)
-{
-    form.findChild<QPushButton *>(QString::fromLatin1(button))->click();
-}
+void click(TForm1 &form, const char *button) { form.findChild<QPushButton *>(QString::fromLatin1(button))->click(); }
 
 void type(TForm1 &form, const char *edit, const QString &text)
 {
@@ -163,9 +158,9 @@ void pictureDialogs(Studio &studio)
                 u"confirmation-restart"_s);
     studio.save(makeMessageBox(owner.get(), u"Nevyplněny všechny pole ! Aplikace bude ukončena !"_s).get(),
                 u"message"_s);
-    studio.save(makeErrorReportBox(owner.get(), ErrorReportBox::reportText(u"Unable to open file \"log/leden.oblak\""_s))
-                    .get(),
-                u"error-report"_s);
+    studio.save(
+        makeErrorReportBox(owner.get(), ErrorReportBox::reportText(u"Unable to open file \"log/leden.oblak\""_s)).get(),
+        u"error-report"_s);
 }
 
 } // namespace

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
 #include "support/fakes/fakes.h"
 
 bool ScriptedDialogs::nextAnswer()
@@ -15,10 +19,7 @@ bool ScriptedDialogs::confirm(QWidget *, const QString &question)
     return nextAnswer();
 }
 
-void ScriptedDialogs::showMessage(QWidget *, const QString &text)
-{
-    shown.append({Shown::Message, text});
-}
+void ScriptedDialogs::showMessage(QWidget *, const QString &text) { shown.append({Shown::Message, text}); }
 
 bool ScriptedDialogs::showErrorReport(QWidget *, const QString &text)
 {

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
 #pragma once
 
 #include <cstdio>
@@ -30,6 +34,6 @@ inline int reportWhereThisCopyRuns(const char *reportPath, int argc)
 } // namespace testsupport
 
 // The start of main() in a test executable that a restart may start again.
-#define OBLAKAN_REPORT_IF_RESTARTED                                                                                 \
-    if (const char *restartReport = std::getenv(testsupport::restartReportVariable))                                \
+#define OBLAKAN_REPORT_IF_RESTARTED                                                                                    \
+    if (const char *restartReport = std::getenv(testsupport::restartReportVariable))                                   \
         return testsupport::reportWhereThisCopyRuns(restartReport, argc);

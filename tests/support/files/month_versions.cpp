@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
 #include "support/files/month_versions.h"
 
 #include "logbook/record_line.h"
@@ -42,15 +46,9 @@ const Version &version(char name)
 
 } // namespace
 
-const logbook::LineList &monthVersion(char name)
-{
-    return version(name).lines;
-}
+const logbook::LineList &monthVersion(char name) { return version(name).lines; }
 
-const std::string &versionBytes(char name)
-{
-    return version(name).bytes;
-}
+const std::string &versionBytes(char name) { return version(name).bytes; }
 
 char versionOf(std::string_view bytes)
 {

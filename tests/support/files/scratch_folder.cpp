@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
 #include "support/files/scratch_folder.h"
 
 #include <stdexcept>
@@ -7,8 +11,7 @@
 
 namespace fs = std::filesystem;
 
-ScratchFolder::ScratchFolder(Log log)
-    : m_previous(fs::current_path())
+ScratchFolder::ScratchFolder(Log log) : m_previous(fs::current_path())
 {
     std::string pattern = (fs::temp_directory_path() / "oblakan-test-XXXXXX").string();
     if (!::mkdtemp(pattern.data()))

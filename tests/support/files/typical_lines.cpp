@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
 #include "support/files/typical_lines.h"
 
 #include "logbook/record_line.h"
@@ -12,10 +16,10 @@ logbook::LineList typicalLines(std::size_t count)
     static constexpr std::array<std::string_view, 6> times{"06:45", "07:00", "08:30", "12:00", "14:15", "19:00"};
     static constexpr std::array<std::string_view, 7> temperatures{"-3,5", "0", "2,1", "12", "18,4", "24,0", "-11"};
     static constexpr std::array<std::string_view, 5> precipitation{"0", "0,2", "1,5", "12", "0"};
-    static constexpr std::array<std::string_view, 6> weather{"jasno", "polojasno", "zataženo", "déšť",
-                                                             "sněžení", "mlha"};
+    static constexpr std::array<std::string_view, 6> weather{"jasno", "polojasno", "zataženo",
+                                                             "déšť",  "sněžení",   "mlha"};
     static constexpr std::array<std::string_view, 6> notes{"bez větru", "silný vítr od západu", "ranní rosa",
-                                                           "", "bouřka večer", "náledí na silnici"};
+                                                           "",          "bouřka večer",         "náledí na silnici"};
     logbook::LineList lines;
     for (std::size_t i = 0; i < count; ++i) {
         const std::string day = std::to_string(i % 31 + 1);

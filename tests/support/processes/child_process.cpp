@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
 #include "support/processes/child_process.h"
 
 #include <cerrno>
@@ -42,8 +46,7 @@ std::string readToEnd(int fd)
 int waitFor(int pid)
 {
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
     return status;
 }
 
@@ -109,10 +112,7 @@ std::string runChild(const std::function<std::string()> &body, Clock::time_point
 
 } // namespace
 
-std::string runInChild(const std::function<std::string()> &body)
-{
-    return runChild(body, Clock::time_point::max());
-}
+std::string runInChild(const std::function<std::string()> &body) { return runChild(body, Clock::time_point::max()); }
 
 std::string runInChildFor(std::chrono::milliseconds limit, const std::function<std::string()> &body)
 {

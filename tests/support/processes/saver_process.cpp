@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
 #include "support/processes/saver_process.h"
 
 #include <cerrno>
@@ -39,8 +43,7 @@ std::vector<char *> pointersTo(std::vector<std::string> &strings)
 
 } // namespace
 
-SaverProcess::SaverProcess(const std::vector<std::string> &arguments,
-                           const std::vector<std::string> &environment)
+SaverProcess::SaverProcess(const std::vector<std::string> &arguments, const std::vector<std::string> &environment)
 {
     std::vector<std::string> argv{MONTH_SAVER_PATH};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
@@ -82,8 +85,7 @@ SaverProcess::~SaverProcess()
 
 void SaverProcess::send(char byte)
 {
-    while (::write(m_input, &byte, 1) < 0 && errno == EINTR) {
-    }
+    while (::write(m_input, &byte, 1) < 0 && errno == EINTR) {}
 }
 
 void SaverProcess::closeInput()
@@ -97,8 +99,7 @@ bool SaverProcess::awaitByte()
 {
     char byte = 0;
     ssize_t got = 0;
-    while ((got = ::read(m_output, &byte, 1)) < 0 && errno == EINTR) {
-    }
+    while ((got = ::read(m_output, &byte, 1)) < 0 && errno == EINTR) {}
     return got == 1;
 }
 
@@ -135,10 +136,7 @@ std::string SaverProcess::finish()
     return text;
 }
 
-bool SaverProcess::exitedCleanly() const
-{
-    return m_pid < 0 && WIFEXITED(m_status) && WEXITSTATUS(m_status) == 0;
-}
+bool SaverProcess::exitedCleanly() const { return m_pid < 0 && WIFEXITED(m_status) && WEXITSTATUS(m_status) == 0; }
 
 bool SaverProcess::kill()
 {
@@ -153,7 +151,6 @@ void SaverProcess::reap()
 {
     if (m_pid <= 0)
         return;
-    while (::waitpid(m_pid, &m_status, 0) < 0 && errno == EINTR) {
-    }
+    while (::waitpid(m_pid, &m_status, 0) < 0 && errno == EINTR) {}
     m_pid = -1;
 }

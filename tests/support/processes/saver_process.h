@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
 #pragma once
 
 #include <chrono>
@@ -9,8 +13,7 @@
 class SaverProcess {
 public:
     // `environment` entries ("NAME=value") are added to this process's own.
-    explicit SaverProcess(const std::vector<std::string> &arguments,
-                          const std::vector<std::string> &environment = {});
+    explicit SaverProcess(const std::vector<std::string> &arguments, const std::vector<std::string> &environment = {});
     SaverProcess(const SaverProcess &) = delete;
     SaverProcess &operator=(const SaverProcess &) = delete;
     // Kills the helper if it still runs.

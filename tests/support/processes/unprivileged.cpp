@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
 #include "support/processes/unprivileged.h"
 
 #include "support/processes/child_process.h"
@@ -28,8 +32,7 @@ std::string runUnprivileged(const std::function<std::string()> &body)
         return runInChild(body);
     giveFolderToNobody();
     return runInChild([&body]() -> std::string {
-        if (::setgroups(0, nullptr) != 0 || ::setgid(nogroup) != 0 || ::setuid(nobody) != 0
-            || ::geteuid() != nobody)
+        if (::setgroups(0, nullptr) != 0 || ::setgid(nogroup) != 0 || ::setuid(nobody) != 0 || ::geteuid() != nobody)
             return "could not become nobody";
         return body();
     });

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
 #pragma once
 
 #include "support/fakes/fakes.h"
@@ -25,7 +29,7 @@ public:
     QByteArray readLog(const QString &name) const;
     QString logPath(const QString &name) const;
 
-    template <typename Widget>
+    template<typename Widget>
     Widget *find(const char *name) const
     {
         return form->findChild<Widget *>(QString::fromLatin1(name));

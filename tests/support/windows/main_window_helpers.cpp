@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
 #include "support/windows/main_window_helpers.h"
 
 #include "support/windows/pointer_click.h"
@@ -25,24 +29,22 @@ QStringList numbered(const QString &kind, int first, int last)
 
 const QStringList &monthCaptions()
 {
-    static const QStringList captions{u"Leden"_s,    u"Únor"_s,  u"Březen"_s, u"Duben"_s,
-                                      u"Květen"_s,   u"Červen"_s, u"Červenec"_s, u"Srpen"_s,
-                                      u"Září"_s,     u"Říjen"_s, u"Listopad"_s, u"Prosinec"_s};
+    static const QStringList captions{u"Leden"_s,    u"Únor"_s,  u"Březen"_s, u"Duben"_s, u"Květen"_s,   u"Červen"_s,
+                                      u"Červenec"_s, u"Srpen"_s, u"Září"_s,   u"Říjen"_s, u"Listopad"_s, u"Prosinec"_s};
     return captions;
 }
 
 QString stem(int month)
 {
-    static const QStringList stems{u"leden"_s,    u"unor"_s,  u"brezen"_s, u"duben"_s,
-                                   u"kveten"_s,   u"cerven"_s, u"cervenec"_s, u"srpen"_s,
-                                   u"zari"_s,     u"rijen"_s, u"listopad"_s, u"prosinec"_s};
+    static const QStringList stems{u"leden"_s,    u"unor"_s,  u"brezen"_s, u"duben"_s, u"kveten"_s,   u"cerven"_s,
+                                   u"cervenec"_s, u"srpen"_s, u"zari"_s,   u"rijen"_s, u"listopad"_s, u"prosinec"_s};
     return stems.at(month - 1);
 }
 
 QStringList bottomStrip()
 {
     return QStringList{u"Bevel1"_s, u"Label7"_s, u"Image1"_s} + numbered(u"Label"_s, 16, 19)
-         + QStringList{u"Label22"_s, u"Bevel2"_s, u"Image3"_s, u"Label21"_s, u"Button29"_s};
+        + QStringList{u"Label22"_s, u"Bevel2"_s, u"Image3"_s, u"Label21"_s, u"Button29"_s};
 }
 
 QStringList menuScreen()
@@ -53,13 +55,10 @@ QStringList menuScreen()
 QStringList entryScreen()
 {
     return numbered(u"Label"_s, 1, 6) + numbered(u"Label"_s, 8, 11) + numbered(u"Edit"_s, 1, 6)
-         + numbered(u"Button"_s, 1, 3) + QStringList{u"ListBox1"_s};
+        + numbered(u"Button"_s, 1, 3) + QStringList{u"ListBox1"_s};
 }
 
-QStringList logScreenButtons()
-{
-    return numbered(u"Button"_s, 17, 28);
-}
+QStringList logScreenButtons() { return numbered(u"Button"_s, 17, 28); }
 
 QStringList visibilityMismatches(const TForm1 &form, const QStringList &shown, const QStringList &hidden)
 {
@@ -84,10 +83,7 @@ bool showForm(FormFixture &fixture)
     return QTest::qWaitForWindowExposed(fixture.form.get());
 }
 
-bool click(QWidget *control)
-{
-    return testsupport::clickThroughWindow(control);
-}
+bool click(QWidget *control) { return testsupport::clickThroughWindow(control); }
 
 bool clickRow(QTableView *list, int row)
 {
@@ -141,13 +137,13 @@ QStringList describe(const TForm1 &form)
         else if (const auto *edit = qobject_cast<const QLineEdit *>(widget))
             text = edit->text();
         const QRect place = widget->geometry();
-        state.append(u"%1 %2 %3,%4 %5x%6 [%7]"_s.arg(widget->objectName(),
-                                                    widget->isVisible() ? u"shown"_s : u"hidden"_s)
-                         .arg(place.x())
-                         .arg(place.y())
-                         .arg(place.width())
-                         .arg(place.height())
-                         .arg(text));
+        state.append(
+            u"%1 %2 %3,%4 %5x%6 [%7]"_s.arg(widget->objectName(), widget->isVisible() ? u"shown"_s : u"hidden"_s)
+                .arg(place.x())
+                .arg(place.y())
+                .arg(place.width())
+                .arg(place.height())
+                .arg(text));
     }
     const auto *list = control<QTableView>(form, u"ListBox1"_s);
     for (const QString &row : rows(list))

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
 #pragma once
 
 #include "support/windows/form_fixture.h"
@@ -15,7 +19,7 @@ namespace uitest {
 
 // A control of the main window by its object name; the help and calendar
 // windows are children too, so only the window's own controls are searched.
-template <typename Widget = QWidget>
+template<typename Widget = QWidget>
 Widget *control(const TForm1 &form, const QString &name)
 {
     return form.findChild<Widget *>(name, Qt::FindDirectChildrenOnly);
