@@ -144,7 +144,7 @@ private slots:
     void cancelOnTheErrorReportEndsTheProgramWithCodeZero_data();
     void cancelOnTheErrorReportEndsTheProgramWithCodeZero();
     void endingTheProgramQuitsTheEventLoop();
-    void closingTheMainWindowWithUnsavedLinesAsksAndWritesNothing();
+    void closingTheMainWindowWithUnsavedLinesAsksNothingAndWritesNothing();
 
 private:
     std::unique_ptr<QTemporaryDir> m_folder; // the working folder, with log/
@@ -273,7 +273,7 @@ void ProgramTest::endingTheProgramQuitsTheEventLoop()
     QCOMPARE(QFile::decodeName(bytesOf(reportPath)), QFileInfo(m_folder->path()).canonicalFilePath() + u"\n0\n"_s);
 }
 
-void ProgramTest::closingTheMainWindowWithUnsavedLinesAsksAndWritesNothing()
+void ProgramTest::closingTheMainWindowWithUnsavedLinesAsksNothingAndWritesNothing()
 {
     QFile month(u"log/leden.oblak"_s);
     QVERIFY(month.open(QIODevice::WriteOnly));
