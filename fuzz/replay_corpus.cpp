@@ -25,14 +25,14 @@ int main(int argc, char *argv[])
             continue;
         std::ifstream file(entry.path(), std::ios::binary);
         if (!file) {
-            std::fprintf(stderr, "%s: cannot open\n", entry.path().c_str());
+            std::fprintf(stderr, "%s: cannot open\n", entry.path().string().c_str());
             ++failed;
             continue;
         }
         const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
         ++checked;
         if (const std::string mismatch = splitMismatch(bytes); !mismatch.empty()) {
-            std::fprintf(stderr, "%s: %s\n", entry.path().c_str(), mismatch.c_str());
+            std::fprintf(stderr, "%s: %s\n", entry.path().string().c_str(), mismatch.c_str());
             ++failed;
         }
     }
