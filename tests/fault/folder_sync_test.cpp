@@ -7,6 +7,7 @@
 #include "support/files/month_versions.h"
 #include "support/files/scratch_folder.h"
 #include "support/processes/child_process.h"
+#include "support/processes/lock_holder.h"
 #include "support/processes/saver_process.h"
 #include "support/processes/shim_environment.h"
 

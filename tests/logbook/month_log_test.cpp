@@ -6,7 +6,7 @@
 #include "support/files/file_bytes.h"
 #include "support/files/logbook_error_of.h"
 #include "support/files/scratch_folder.h"
-#include "support/processes/child_process.h"
+#include "support/processes/lock_holder.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: CC-BY-SA-4.0
 
 #include "support/processes/child_process.h"
+#include "support/processes/lock_holder.h"
 
 #include <cerrno>
 #include <csignal>
@@ -119,16 +120,24 @@ std::string runInChildFor(std::chrono::milliseconds limit, const std::function<s
     return runChild(body, Clock::now() + limit);
 }
 
-LockHolder::LockHolder(const std::string &path, LockMode mode)
+// Held in a process of its own: advisory locks belong to the open file, and a
+// child's are not the test's.
+struct LockHolder::Held {
+    int pid = -1;
+    int release = -1;
+    bool holding = false;
+};
+
+LockHolder::LockHolder(const std::string &path, LockMode mode) : m_held(std::make_unique<Held>())
 {
     int ready[2];
     int release[2];
     if (::pipe(ready) != 0 || ::pipe(release) != 0)
         throw std::runtime_error("pipe failed");
-    m_pid = ::fork();
-    if (m_pid < 0)
+    m_held->pid = ::fork();
+    if (m_held->pid < 0)
         throw std::runtime_error("fork failed");
-    if (m_pid == 0) {
+    if (m_held->pid == 0) {
         ::close(ready[0]);
         ::close(release[1]);
         const int fd = ::open(path.c_str(), O_RDONLY);
@@ -142,13 +151,15 @@ LockHolder::LockHolder(const std::string &path, LockMode mode)
     }
     ::close(ready[1]);
     ::close(release[0]);
-    m_release = release[1];
-    m_holding = readToEnd(ready[0]) == "1";
+    m_held->release = release[1];
+    m_held->holding = readToEnd(ready[0]) == "1";
     ::close(ready[0]);
 }
 
 LockHolder::~LockHolder()
 {
-    ::close(m_release);
-    waitFor(m_pid);
+    ::close(m_held->release);
+    waitFor(m_held->pid);
 }
+
+bool LockHolder::holding() const { return m_held->holding; }

@@ -17,23 +17,3 @@ std::string runInChild(const std::function<std::string()> &body);
 // As runInChild, but a child still running after `limit` is killed and
 // reported so, for a step that might hang: the test then fails instead.
 std::string runInChildFor(std::chrono::milliseconds limit, const std::function<std::string()> &body);
-
-enum class LockMode { Shared, Exclusive };
-
-// Another process holding an advisory lock on a file, as a second copy of the
-// program or a spreadsheet showing the file would, until the object goes.
-class LockHolder {
-public:
-    LockHolder(const std::string &path, LockMode mode);
-    LockHolder(const LockHolder &) = delete;
-    LockHolder &operator=(const LockHolder &) = delete;
-    ~LockHolder();
-
-    // Whether the other process got the lock.
-    bool holding() const { return m_holding; }
-
-private:
-    int m_pid = -1;
-    int m_release = -1;
-    bool m_holding = false;
-};

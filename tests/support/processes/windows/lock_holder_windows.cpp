@@ -1,0 +1,40 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
+#include "support/processes/lock_holder.h"
+
+#include <string>
+
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
+// Windows keeps others out of a file by the share mode of each open handle,
+// whichever process it belongs to, so a handle of the test's own is held as
+// another program's would be: shared is a reader that lets others only read
+// too, exclusive a writer that lets others only read.
+struct LockHolder::Held {
+    HANDLE handle = INVALID_HANDLE_VALUE;
+};
+
+LockHolder::LockHolder(const std::string &path, LockMode mode) : m_held(std::make_unique<Held>())
+{
+    std::wstring wide(path.size() + 1, L'\0');
+    const int length = ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path.c_str(), -1, wide.data(),
+                                             static_cast<int>(wide.size()));
+    if (length <= 0)
+        return;
+    const DWORD access = mode == LockMode::Shared ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE;
+    m_held->handle =
+        ::CreateFileW(wide.c_str(), access, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+LockHolder::~LockHolder()
+{
+    if (m_held->handle != INVALID_HANDLE_VALUE)
+        ::CloseHandle(m_held->handle);
+}
+
+bool LockHolder::holding() const { return m_held->handle != INVALID_HANDLE_VALUE; }
