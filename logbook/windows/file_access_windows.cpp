@@ -126,13 +126,19 @@ public:
     DWORD error() const { return m_error; }
     bool close() { return m_handle.close(); }
 
-    // Puts the closed copy in place of `target`, keeping the target's
-    // attributes and security. The target always exists by now (a new one was
-    // created empty to be held), and a plain move could not replace a file
-    // that is still open.
-    bool putInPlaceOf(const std::wstring &target)
+    // Puts the closed copy in place of `target` with the target's attributes.
+    // ReplaceFileW keeps them and the security on Windows, but not on Wine, so
+    // the copy is given them first. The target always exists by now (a new one
+    // was created empty to be held), and a plain move could not replace a
+    // file that is still open.
+    bool putInPlaceOf(const std::wstring &target, DWORD attributes)
     {
-        if (!::ReplaceFileW(target.c_str(), m_path.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr))
+        constexpr DWORD kept =
+            FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+        const DWORD given = (attributes & kept) ? attributes & kept : FILE_ATTRIBUTE_NORMAL;
+        if (!::SetFileAttributesW(m_path.c_str(), given)
+            || !::ReplaceFileW(target.c_str(), m_path.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
+                               nullptr))
             return false;
         m_named = false;
         return true;
@@ -237,7 +243,7 @@ std::string replaceFile(const std::string &path, const ByteSource &content)
         throw isDiskFull(temp.error()) ? writeError() : cannotCreate();
     if (!content([&temp](std::string_view piece) { return writeAll(temp.handle(), piece); }))
         throw writeError();
-    if (!::FlushFileBuffers(temp.handle()) || !temp.close() || !temp.putInPlaceOf(wide))
+    if (!::FlushFileBuffers(temp.handle()) || !temp.close() || !temp.putInPlaceOf(wide, info.dwFileAttributes))
         throw writeError();
     createdGuard.active = false;
     return folder;
