@@ -5,6 +5,7 @@
 #include "logbook/file_access.h"
 
 #include "logbook/logbook_error.h"
+#include "logbook/whole_file_reader.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -183,27 +184,19 @@ FileBytes readShared(const std::string &path)
     if (::fcntl(fd.get(), F_SETFL, 0) != 0 || ::flock(fd.get(), LOCK_SH | LOCK_NB) != 0)
         throw fail();
 
-    FileBytes file;
-    // One byte to spare lets the read that meets the end of the file find room,
-    // so a file that has not grown since fstat is read without reallocating.
-    std::size_t capacity = static_cast<std::size_t>(info.st_size) + 1;
-    file.data.reset(new char[capacity]);
-    for (;;) {
-        if (file.size == capacity) {
-            capacity *= 2;
-            std::unique_ptr<char[]> grown(new char[capacity]);
-            std::copy(file.data.get(), file.data.get() + file.size, grown.get());
-            file.data = std::move(grown);
-        }
-        const ssize_t got = ::read(fd.get(), file.data.get() + file.size, capacity - file.size);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            throw fail();
-        if (got == 0)
-            break;
-        file.size += static_cast<std::size_t>(got);
-    }
+    bool ok = false;
+    FileBytes file = readWholeFile(
+        static_cast<std::size_t>(info.st_size),
+        [&fd](char *buffer, std::size_t room) {
+            ssize_t got = 0;
+            do
+                got = ::read(fd.get(), buffer, room);
+            while (got < 0 && errno == EINTR);
+            return static_cast<long long>(got);
+        },
+        ok);
+    if (!ok)
+        throw fail();
     return file;
 }
 

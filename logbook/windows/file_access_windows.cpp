@@ -5,6 +5,7 @@
 #include "logbook/file_access.h"
 
 #include "logbook/logbook_error.h"
+#include "logbook/whole_file_reader.h"
 
 #include <algorithm>
 #include <climits>
@@ -167,26 +168,20 @@ FileBytes readShared(const std::string &path)
     if (!handle || !isRegular(handle.get(), info))
         throw fail();
 
-    FileBytes file;
-    // One byte to spare lets the read that meets the end of the file find room.
     const ULONGLONG size = (static_cast<ULONGLONG>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
-    std::size_t capacity = static_cast<std::size_t>(size) + 1;
-    file.data.reset(new char[capacity]);
-    for (;;) {
-        if (file.size == capacity) {
-            capacity *= 2;
-            std::unique_ptr<char[]> grown(new char[capacity]);
-            std::copy(file.data.get(), file.data.get() + file.size, grown.get());
-            file.data = std::move(grown);
-        }
-        const DWORD room = static_cast<DWORD>(std::min<std::size_t>(capacity - file.size, 1u << 30));
-        DWORD got = 0;
-        if (!::ReadFile(handle.get(), file.data.get() + file.size, room, &got, nullptr))
-            throw fail();
-        if (got == 0)
-            break;
-        file.size += got;
-    }
+    bool ok = false;
+    FileBytes file = readWholeFile(
+        static_cast<std::size_t>(size),
+        [&handle](char *buffer, std::size_t room) {
+            DWORD got = 0;
+            if (!::ReadFile(handle.get(), buffer, static_cast<DWORD>(std::min<std::size_t>(room, 1u << 30)), &got,
+                            nullptr))
+                return -1LL;
+            return static_cast<long long>(got);
+        },
+        ok);
+    if (!ok)
+        throw fail();
     return file;
 }
 
