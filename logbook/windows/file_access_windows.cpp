@@ -59,7 +59,7 @@ std::wstring widePath(const std::string &path)
     std::wstring wide(static_cast<std::size_t>(length), L'\0');
     if (::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path.data(), size, wide.data(), length) != length)
         return {};
-    // Most calls take '/' too, but not all of them do (ReplaceFileW on Wine).
+    // Most calls take '/' too, but not all of them do.
     std::replace(wide.begin(), wide.end(), L'/', L'\\');
     return wide;
 }
@@ -85,30 +85,20 @@ bool writeAll(HANDLE handle, std::string_view bytes)
     return true;
 }
 
-// Whether `held` is still the file at `path`: another save may have put its
-// new file in place between our open and our lock.
-bool isFileAtPath(const BY_HANDLE_FILE_INFORMATION &held, const std::wstring &path)
-{
-    UniqueHandle current(::CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    BY_HANDLE_FILE_INFORMATION info{};
-    return current && ::GetFileInformationByHandle(current.get(), &info)
-        && info.dwVolumeSerialNumber == held.dwVolumeSerialNumber && info.nFileIndexHigh == held.nFileIndexHigh
-        && info.nFileIndexLow == held.nFileIndexLow;
-}
-
 // The fresh copy of a file, written beside it and put in its place at the end.
+// It is open without sharing, and with the right to rename it, until it has
+// its new name: no other save can remove or take it meanwhile.
 class TempFile {
 public:
     explicit TempFile(std::wstring path) : m_path(std::move(path))
     {
         const auto createNew = [this] {
-            m_handle.reset(
-                ::CreateFileW(m_path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+            m_handle.reset(::CreateFileW(m_path.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
+                                         FILE_ATTRIBUTE_NORMAL, nullptr));
             return static_cast<bool>(m_handle);
         };
         // A copy left by a save killed before it was put in place is removed;
-        // the target's lock keeps other saves of it away meanwhile.
+        // one that another save still has open cannot be.
         m_named =
             createNew() || (::GetLastError() == ERROR_FILE_EXISTS && ::DeleteFileW(m_path.c_str()) && createNew());
         m_error = m_named ? ERROR_SUCCESS : ::GetLastError();
@@ -125,24 +115,56 @@ public:
     HANDLE handle() const { return m_handle.get(); }
     explicit operator bool() const { return m_named; }
     DWORD error() const { return m_error; }
-    bool close() { return m_handle.close(); }
 
-    // Puts the closed copy in place of `target` with the target's attributes.
-    // ReplaceFileW keeps them and the security on Windows, but not on Wine, so
-    // the copy is given them first. The target always exists by now (a new one
-    // was created empty to be held), and a plain move could not replace a
-    // file that is still open.
-    bool putInPlaceOf(const std::wstring &target, DWORD attributes)
+    // Gives the copy the target's attributes, as far as a new file may have
+    // them: a hidden or system month file stays so.
+    bool takeAttributes(DWORD attributes)
     {
         constexpr DWORD kept =
             FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
-        const DWORD given = (attributes & kept) ? attributes & kept : FILE_ATTRIBUTE_NORMAL;
-        if (!::SetFileAttributesW(m_path.c_str(), given)
-            || !::ReplaceFileW(target.c_str(), m_path.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
-                               nullptr))
-            return false;
-        m_named = false;
-        return true;
+        FILE_BASIC_INFO basic{};
+        basic.FileAttributes = (attributes & kept) ? attributes & kept : FILE_ATTRIBUTE_NORMAL;
+        return ::SetFileInformationByHandle(m_handle.get(), FileBasicInfo, &basic, sizeof basic) != 0;
+    }
+
+    // Renames the copy over `target`, a file in the same folder, in one step:
+    // whatever happens, the name holds the old file or the new one. That step
+    // cannot replace a file that is open, so a reader that has just opened the
+    // target is waited for a little. Gives the error when the target stays
+    // held, else ERROR_SUCCESS.
+    DWORD renameOver(const std::wstring &target)
+    {
+        // The call takes the system's own form of a full path.
+        const DWORD fullLength = ::GetFullPathNameW(target.c_str(), 0, nullptr, nullptr);
+        std::wstring full(fullLength, L'\0');
+        if (fullLength == 0 || ::GetFullPathNameW(target.c_str(), fullLength, full.data(), nullptr) + 1 != fullLength)
+            return ::GetLastError();
+        full.pop_back();
+        const std::wstring name = L"\\??\\" + full;
+        const std::size_t nameBytes = name.size() * sizeof(wchar_t);
+        std::string buffer(sizeof(FILE_RENAME_INFO) + nameBytes, '\0');
+        auto *rename = reinterpret_cast<FILE_RENAME_INFO *>(buffer.data());
+        rename->ReplaceIfExists = TRUE;
+        rename->RootDirectory = nullptr;
+        rename->FileNameLength = static_cast<DWORD>(nameBytes);
+        std::copy(name.begin(), name.end(), rename->FileName);
+
+        constexpr int attempts = 50;
+        DWORD error = ERROR_SUCCESS;
+        for (int attempt = 0; attempt < attempts; ++attempt) {
+            if (::SetFileInformationByHandle(m_handle.get(), FileRenameInfo, rename,
+                                             static_cast<DWORD>(buffer.size()))) {
+                // Closed at once: until then nobody else can open the file.
+                m_named = false;
+                m_handle.reset();
+                return ERROR_SUCCESS;
+            }
+            error = ::GetLastError();
+            if (error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION)
+                return error;
+            ::Sleep(attempt < 10 ? 1 : 10);
+        }
+        return error;
     }
 
 private:
@@ -193,11 +215,10 @@ std::string replaceFile(const std::string &path, const ByteSource &content)
     if (wide.empty())
         throw cannotCreate();
 
-    // Opened for writing, so readers (who share only reading) stay out while
-    // the save runs; shared for all else, so that ReplaceFileW can open and
-    // rename it. Other saves are kept out by the lock below.
-    UniqueHandle target(::CreateFileW(wide.c_str(), GENERIC_WRITE,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+    // Held for writing and shared only for reading: readers, who share only
+    // reading, and every other save, which opens it the same way, stay out
+    // while the save runs, and nobody can rename or remove it meanwhile.
+    UniqueHandle target(::CreateFileW(wide.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
                                       FILE_ATTRIBUTE_NORMAL, nullptr));
     const bool created = target && ::GetLastError() != ERROR_ALREADY_EXISTS;
     // A target we created just now is removed again if the save fails.
@@ -214,16 +235,8 @@ std::string replaceFile(const std::string &path, const ByteSource &content)
         }
     } createdGuard{target, wide, created};
 
-    OVERLAPPED whole{};
     BY_HANDLE_FILE_INFORMATION info{};
-    if (!target
-        || !::LockFileEx(target.get(), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD,
-                         &whole)) {
-        createdGuard.active = false;
-        throw cannotCreate();
-    }
-    if (!isRegular(target.get(), info) || (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY)
-        || !isFileAtPath(info, wide)) {
+    if (!target || !isRegular(target.get(), info) || (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY)) {
         createdGuard.active = false;
         throw cannotCreate();
     }
@@ -238,8 +251,15 @@ std::string replaceFile(const std::string &path, const ByteSource &content)
         throw isDiskFull(temp.error()) ? writeError() : cannotCreate();
     if (!content([&temp](std::string_view piece) { return writeAll(temp.handle(), piece); }))
         throw writeError();
-    if (!::FlushFileBuffers(temp.handle()) || !temp.close() || !temp.putInPlaceOf(wide, info.dwFileAttributes))
+    if (!::FlushFileBuffers(temp.handle()) || !temp.takeAttributes(info.dwFileAttributes))
         throw writeError();
+    // The rename needs the target closed. Another save that opens it now is
+    // stopped by our copy, which it can neither open nor remove.
+    if (!target.close())
+        throw writeError();
+    const DWORD renamed = temp.renameOver(wide);
+    if (renamed != ERROR_SUCCESS)
+        throw renamed == ERROR_ACCESS_DENIED || renamed == ERROR_SHARING_VIOLATION ? cannotCreate() : writeError();
     createdGuard.active = false;
     return folder;
 }

@@ -42,6 +42,7 @@ struct LoadReport {
     int whole = -1;
     int locked = -1;
     int torn = -1;
+    int wholeCopies = -1;
     int tornCopies = -1;
     int other = -1;
     std::string otherMessages;
@@ -52,8 +53,8 @@ LoadReport parseLoadReport(const std::string &text)
     LoadReport report;
     std::istringstream in(text);
     std::string word;
-    in >> word >> report.whole >> word >> report.locked >> word >> report.torn >> word >> report.tornCopies >> word
-        >> report.other;
+    in >> word >> report.whole >> word >> report.locked >> word >> report.torn >> word >> report.wholeCopies >> word
+        >> report.tornCopies >> word >> report.other;
     std::getline(in >> std::ws, report.otherMessages, '\0');
     return report;
 }
@@ -89,6 +90,7 @@ TEST(ConcurrentSaves, NoLoadOrFileIsEverTorn)
     }
     EXPECT_EQ(loads.torn, 0);
     EXPECT_EQ(loads.tornCopies, 0);
+    EXPECT_GT(loads.wholeCopies, 0);
     EXPECT_EQ(loads.other, 0) << loads.otherMessages;
     EXPECT_GT(loads.whole, 0);
 
@@ -97,9 +99,11 @@ TEST(ConcurrentSaves, NoLoadOrFileIsEverTorn)
         EXPECT_NE(versionOf(readFile(path)), '?') << path;
 }
 
+#ifndef _WIN32
 // Another save renames its finished file over the path after our open and
 // before our lock: the file we hold is no longer the month's, and a save
-// through it would undo the other one.
+// through it would undo the other one. On Windows a file that is held open
+// can be neither renamed over nor removed.
 TEST(ConcurrentSaves, AFileReplacedBeforeTheLockIsRefused)
 {
     ScratchFolder folder;
@@ -115,3 +119,4 @@ TEST(ConcurrentSaves, AFileReplacedBeforeTheLockIsRefused)
     EXPECT_EQ(versionOf(readFile("log/leden.txt")), 'A');
     EXPECT_EQ(folderEntries("log"), (std::vector<std::string>{"leden.csv", "leden.oblak", "leden.txt"}));
 }
+#endif

@@ -50,10 +50,15 @@ struct TempFileKind {
     bool partialLeftovers; // whether a kill can leave a named copy half written
 };
 
+#ifdef _WIN32
+// Windows has no unnamed files: the copy is always named from the start.
+const std::vector<TempFileKind> tempFileKinds{{"named from the start", {}, true}};
+#else
 const std::vector<TempFileKind> tempFileKinds{
     {"unnamed until complete", {}, false},
     {"named from the start", shimEnvironment({"OBLAKAN_NO_TMPFILE=1"}), true},
 };
+#endif
 
 void expectCompleteSaveLeavesOnlyTheMonthFiles(const TempFileKind &kind)
 {

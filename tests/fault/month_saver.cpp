@@ -17,12 +17,12 @@
 #include "logbook/month_log.h"
 #include "support/files/month_versions.h"
 
+#include <atomic>
 #include <fstream>
 #include <iostream>
 #include <iterator>
-#include <poll.h>
 #include <string>
-#include <unistd.h>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -40,30 +40,26 @@ bool isLockedOut(const std::string &message)
     return false;
 }
 
-void awaitGo()
-{
-    char go = 0;
-    [[maybe_unused]] const ssize_t got = ::read(STDIN_FILENO, &go, 1);
-}
+void awaitGo() { std::cin.get(); }
 
-bool isWholeCopy(const char *path)
+enum class Copy { Whole, Torn, Held };
+
+// A copy that cannot be opened is held: on Windows a save holds each file
+// for the moment between putting it in place and closing it.
+Copy readCopy(const char *path)
 {
     std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return Copy::Held;
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    return in && versionOf(bytes) != '?';
-}
-
-bool inputEnded()
-{
-    pollfd input{STDIN_FILENO, POLLIN, 0};
-    return ::poll(&input, 1, 0) > 0;
+    return versionOf(bytes) != '?' ? Copy::Whole : Copy::Torn;
 }
 
 int saveAlternately()
 {
     for (int i = 0; i < maxLoopSaves; ++i) {
         logbook::saveMonth(1, monthVersion(i % 2 ? 'B' : 'A'));
-        if (::write(STDOUT_FILENO, ".", 1) != 1)
+        if (!(std::cout << '.' << std::flush))
             return 1;
     }
     return 0;
@@ -106,15 +102,23 @@ int saveRepeatedly(char version, int count)
 int loadUntilInputEnds()
 {
     awaitGo();
+    // Reading blocks on every platform; a thread of its own sees the end.
+    std::atomic<bool> inputEnded = false;
+    std::thread watcher([&inputEnded] {
+        while (std::cin.get() != std::char_traits<char>::eof()) {}
+        inputEnded = true;
+    });
     int whole = 0;
     int locked = 0;
     int torn = 0;
+    int wholeCopies = 0;
     int tornCopies = 0;
     std::vector<std::string> others;
-    for (int i = 0; i < maxLoads && !inputEnded(); ++i) {
+    for (int i = 0; i < maxLoads && !inputEnded; ++i) {
         for (const char *copy : {"log/leden.csv", "log/leden.txt"}) {
-            if (!isWholeCopy(copy))
-                ++tornCopies;
+            const Copy state = readCopy(copy);
+            wholeCopies += state == Copy::Whole;
+            tornCopies += state == Copy::Torn;
         }
         try {
             const logbook::LineList lines = logbook::loadMonth(1);
@@ -129,8 +133,9 @@ int loadUntilInputEnds()
                 others.emplace_back(error.what());
         }
     }
-    std::cout << "whole " << whole << " locked " << locked << " torn " << torn << " torn-copies " << tornCopies
-              << " other " << others.size() << '\n';
+    watcher.join();
+    std::cout << "whole " << whole << " locked " << locked << " torn " << torn << " whole-copies " << wholeCopies
+              << " torn-copies " << tornCopies << " other " << others.size() << '\n';
     for (const std::string &message : others)
         std::cout << message << '\n';
     return 0;

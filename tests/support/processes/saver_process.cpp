@@ -43,7 +43,23 @@ std::vector<char *> pointersTo(std::vector<std::string> &strings)
 
 } // namespace
 
+struct SaverProcess::Running {
+    int pid = -1;
+    int input = -1;
+    int output = -1;
+    int status = 0;
+
+    void reap()
+    {
+        if (pid <= 0)
+            return;
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
+        pid = -1;
+    }
+};
+
 SaverProcess::SaverProcess(const std::vector<std::string> &arguments, const std::vector<std::string> &environment)
+    : m_running(std::make_unique<Running>())
 {
     std::vector<std::string> argv{MONTH_SAVER_PATH};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
@@ -56,10 +72,10 @@ SaverProcess::SaverProcess(const std::vector<std::string> &arguments, const std:
     // Close-on-exec, so that a helper started later holds no end of this one's pipes.
     if (::pipe2(input, O_CLOEXEC) != 0 || ::pipe2(output, O_CLOEXEC) != 0)
         throw std::runtime_error("pipe failed");
-    m_pid = ::fork();
-    if (m_pid < 0)
+    m_running->pid = ::fork();
+    if (m_running->pid < 0)
         throw std::runtime_error("fork failed");
-    if (m_pid == 0) {
+    if (m_running->pid == 0) {
         ::dup2(input[0], STDIN_FILENO);
         ::dup2(output[1], STDOUT_FILENO);
         ::close(input[0]);
@@ -71,35 +87,35 @@ SaverProcess::SaverProcess(const std::vector<std::string> &arguments, const std:
     }
     ::close(input[0]);
     ::close(output[1]);
-    m_input = input[1];
-    m_output = output[0];
+    m_running->input = input[1];
+    m_running->output = output[0];
 }
 
 SaverProcess::~SaverProcess()
 {
     kill();
     closeInput();
-    if (m_output >= 0)
-        ::close(m_output);
+    if (m_running->output >= 0)
+        ::close(m_running->output);
 }
 
 void SaverProcess::send(char byte)
 {
-    while (::write(m_input, &byte, 1) < 0 && errno == EINTR) {}
+    while (::write(m_running->input, &byte, 1) < 0 && errno == EINTR) {}
 }
 
 void SaverProcess::closeInput()
 {
-    if (m_input >= 0)
-        ::close(m_input);
-    m_input = -1;
+    if (m_running->input >= 0)
+        ::close(m_running->input);
+    m_running->input = -1;
 }
 
 bool SaverProcess::awaitByte()
 {
     char byte = 0;
     ssize_t got = 0;
-    while ((got = ::read(m_output, &byte, 1)) < 0 && errno == EINTR) {}
+    while ((got = ::read(m_running->output, &byte, 1)) < 0 && errno == EINTR) {}
     return got == 1;
 }
 
@@ -111,11 +127,11 @@ void SaverProcess::passOutputFor(std::chrono::microseconds time)
         const auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(deadline - now);
         const timespec timeout{static_cast<time_t>(left.count() / 1000000000),
                                static_cast<long>(left.count() % 1000000000)};
-        pollfd output{m_output, POLLIN, 0};
+        pollfd output{m_running->output, POLLIN, 0};
         if (::ppoll(&output, 1, &timeout, nullptr) <= 0)
             continue;
         char buffer[256];
-        if (::read(m_output, buffer, sizeof buffer) == 0)
+        if (::read(m_running->output, buffer, sizeof buffer) == 0)
             return;
     }
 }
@@ -125,32 +141,27 @@ std::string SaverProcess::finish()
     std::string text;
     char buffer[4096];
     for (;;) {
-        const ssize_t got = ::read(m_output, buffer, sizeof buffer);
+        const ssize_t got = ::read(m_running->output, buffer, sizeof buffer);
         if (got < 0 && errno == EINTR)
             continue;
         if (got <= 0)
             break;
         text.append(buffer, static_cast<std::size_t>(got));
     }
-    reap();
+    m_running->reap();
     return text;
 }
 
-bool SaverProcess::exitedCleanly() const { return m_pid < 0 && WIFEXITED(m_status) && WEXITSTATUS(m_status) == 0; }
+bool SaverProcess::exitedCleanly() const
+{
+    return m_running->pid < 0 && WIFEXITED(m_running->status) && WEXITSTATUS(m_running->status) == 0;
+}
 
 bool SaverProcess::kill()
 {
-    if (m_pid <= 0)
+    if (m_running->pid <= 0)
         return false;
-    ::kill(m_pid, SIGKILL);
-    reap();
-    return WIFSIGNALED(m_status) && WTERMSIG(m_status) == SIGKILL;
-}
-
-void SaverProcess::reap()
-{
-    if (m_pid <= 0)
-        return;
-    while (::waitpid(m_pid, &m_status, 0) < 0 && errno == EINTR) {}
-    m_pid = -1;
+    ::kill(m_running->pid, SIGKILL);
+    m_running->reap();
+    return WIFSIGNALED(m_running->status) && WTERMSIG(m_running->status) == SIGKILL;
 }

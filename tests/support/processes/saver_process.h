@@ -5,6 +5,7 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,15 +31,12 @@ public:
     std::string finish();
     bool exitedCleanly() const;
 
-    // Kills the helper with SIGKILL; true when that is what ended it, false
-    // when it had ended by itself before.
+    // Kills the helper at once, as a crash or the task manager would (SIGKILL,
+    // TerminateProcess); true when that is what ended it, false when it had
+    // ended by itself before.
     bool kill();
 
 private:
-    void reap();
-
-    int m_pid = -1;
-    int m_input = -1;
-    int m_output = -1;
-    int m_status = 0;
+    struct Running;
+    std::unique_ptr<Running> m_running;
 };

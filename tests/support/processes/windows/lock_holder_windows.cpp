@@ -11,15 +11,12 @@
 #endif
 #include <windows.h>
 
-// Windows keeps others out of a file by the share mode of each open handle and
-// by byte-range locks, whichever process they belong to, so a handle of the
-// test's own is held as another program's would be. Shared is a reader that
-// lets others only read too; exclusive is another save: it may be written and
-// renamed over, but holds the lock a save takes, and its write access keeps
-// readers out.
+// Windows keeps others out of a file by the share mode of each open handle,
+// whichever process it belongs to, so a handle of the test's own is held as
+// another program's would be: shared is a reader that lets others only read
+// too, exclusive a writer, as another save is, that lets others only read.
 struct LockHolder::Held {
     HANDLE handle = INVALID_HANDLE_VALUE;
-    bool holding = false;
 };
 
 LockHolder::LockHolder(const std::string &path, LockMode mode) : m_held(std::make_unique<Held>())
@@ -29,19 +26,9 @@ LockHolder::LockHolder(const std::string &path, LockMode mode) : m_held(std::mak
                                              static_cast<int>(wide.size()));
     if (length <= 0)
         return;
-    if (mode == LockMode::Shared) {
-        m_held->handle = ::CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                       FILE_ATTRIBUTE_NORMAL, nullptr);
-        m_held->holding = m_held->handle != INVALID_HANDLE_VALUE;
-        return;
-    }
-    m_held->handle = ::CreateFileW(wide.c_str(), GENERIC_READ | GENERIC_WRITE,
-                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                   FILE_ATTRIBUTE_NORMAL, nullptr);
-    OVERLAPPED whole{};
-    m_held->holding = m_held->handle != INVALID_HANDLE_VALUE
-        && ::LockFileEx(m_held->handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD,
-                        &whole);
+    const DWORD access = mode == LockMode::Shared ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE;
+    m_held->handle =
+        ::CreateFileW(wide.c_str(), access, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
 LockHolder::~LockHolder()
@@ -50,4 +37,4 @@ LockHolder::~LockHolder()
         ::CloseHandle(m_held->handle);
 }
 
-bool LockHolder::holding() const { return m_held->holding; }
+bool LockHolder::holding() const { return m_held->handle != INVALID_HANDLE_VALUE; }
