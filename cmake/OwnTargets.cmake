@@ -14,6 +14,8 @@ function(oblakan_own_target target)
     cmake_parse_arguments(PARSE_ARGV 1 own "NO_SANITIZERS" "" "")
     if(MSVC)
         target_compile_options(${target} PRIVATE /W4 /permissive- /utf-8 $<$<BOOL:${OBLAKAN_WERROR}>:/WX>)
+        # The standard C calls (getenv) are used as they are, not Microsoft's variants.
+        target_compile_definitions(${target} PRIVATE _CRT_SECURE_NO_WARNINGS)
     else()
         target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic $<$<BOOL:${OBLAKAN_WERROR}>:-Werror>)
     endif()
