@@ -4,7 +4,7 @@
 
 // What a screen reader says of each control the user can reach on the three
 // screens: the fields by the labels beside them, the rest by what they are.
-#include "support/windows/main_window_helpers.h"
+#include "support/forms/main_window_helpers.h"
 #include "ui/default_font.h"
 
 #include <QAccessible>

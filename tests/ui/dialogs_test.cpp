@@ -4,7 +4,7 @@
 
 // The program's real dialogs: how each box looks, and what each answer gives
 // back, with the modal box answered through its own keys and buttons.
-#include "support/windows/pointer_click.h"
+#include "support/forms/pointer_click.h"
 #include "ui/dialogs.h"
 
 #include <QAbstractButton>

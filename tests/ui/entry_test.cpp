@@ -4,7 +4,7 @@
 
 // The entry screen: adding, deleting and saving record lines, checked on
 // screen and in the month's three files byte for byte.
-#include "support/windows/main_window_helpers.h"
+#include "support/forms/main_window_helpers.h"
 #include "ui/default_font.h"
 
 #include <QApplication>

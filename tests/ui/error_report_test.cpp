@@ -6,7 +6,7 @@
 // failure while it is up do to the program.
 #include "app/error_report_box.h"
 #include "support/fakes/fakes.h"
-#include "support/windows/main_window_helpers.h"
+#include "support/forms/main_window_helpers.h"
 
 #include <QApplication>
 #include <QDir>

@@ -6,7 +6,7 @@
 // controls, Space and Enter on the buttons, the arrows inside the list. Every
 // key goes through the window, as a real key press does, to whatever has the
 // focus.
-#include "support/windows/main_window_helpers.h"
+#include "support/forms/main_window_helpers.h"
 #include "ui/default_font.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: CC-BY-SA-4.0
 
 // The log screen: reading any month's saved lines, without writing anything.
-#include "support/windows/main_window_helpers.h"
+#include "support/forms/main_window_helpers.h"
 #include "ui/default_font.h"
 
 #include <QApplication>

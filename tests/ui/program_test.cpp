@@ -9,8 +9,8 @@
 #include "app/application.h"
 #include "app/program.h"
 #include "support/fakes/restart_report.h"
-#include "support/windows/main_window_helpers.h"
-#include "support/windows/pointer_click.h"
+#include "support/forms/main_window_helpers.h"
+#include "support/forms/pointer_click.h"
 
 #include <QAbstractButton>
 #include <QDir>

@@ -4,7 +4,7 @@
 
 // Leaving the menu: choosing a month for entry, and the way back by restarting.
 #include "support/fakes/restart_report.h"
-#include "support/windows/main_window_helpers.h"
+#include "support/forms/main_window_helpers.h"
 #include "ui/default_font.h"
 
 #include <QApplication>

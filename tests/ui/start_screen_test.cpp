@@ -4,8 +4,8 @@
 
 // The menu screen as the program starts: every control of the main window in
 // its place, with its text, look, stacking and keyboard order.
-#include "support/windows/main_window_helpers.h"
-#include "support/windows/window_frame.h"
+#include "support/forms/main_window_helpers.h"
+#include "support/forms/window_frame.h"
 #include "ui/default_font.h"
 
 #include <QAbstractButton>

@@ -4,8 +4,8 @@
 
 // The clock in the bottom strip: how the time and date are written for the
 // user's regional settings, and the labels the one-second tick fills.
-#include "support/windows/form_fixture.h"
-#include "support/windows/pointer_click.h"
+#include "support/forms/form_fixture.h"
+#include "support/forms/pointer_click.h"
 #include "ui/clock.h"
 
 #include <QLabel>

@@ -6,7 +6,7 @@
 // start, here against a fake xdg-open on PATH that records its arguments.
 #include "app/error_report_box.h"
 #include "support/fakes/fakes.h"
-#include "support/windows/pointer_click.h"
+#include "support/forms/pointer_click.h"
 #include "ui/browser_launch.h"
 #include "ui/build_settings.h"
 #include "ui/default_browser.h"

@@ -6,8 +6,8 @@
 // the window's bare surface hides it, and while shown it takes the clicks
 // meant for what lies under it. The pointer is moved with QTest::mouseMove,
 // which the offscreen platform delivers through the window like a real pointer.
-#include "support/windows/form_fixture.h"
-#include "support/windows/pointer_click.h"
+#include "support/forms/form_fixture.h"
+#include "support/forms/pointer_click.h"
 
 #include <QLabel>
 #include <QPushButton>

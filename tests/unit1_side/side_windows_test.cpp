@@ -4,9 +4,9 @@
 
 // The help and calendar windows: opened from the main window, never modal,
 // one of each, centred on every show, only hidden when closed.
-#include "support/windows/form_fixture.h"
-#include "support/windows/pointer_click.h"
-#include "support/windows/window_frame.h"
+#include "support/forms/form_fixture.h"
+#include "support/forms/pointer_click.h"
+#include "support/forms/window_frame.h"
 #include "ui/build_settings.h"
 #include "ui/default_font.h"
 

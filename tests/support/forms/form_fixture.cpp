@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: CC-BY-SA-4.0
 
-#include "support/windows/form_fixture.h"
+#include "support/forms/form_fixture.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: CC-BY-SA-4.0
 
-#include "support/windows/main_window_helpers.h"
+#include "support/forms/main_window_helpers.h"
 
-#include "support/windows/pointer_click.h"
+#include "support/forms/pointer_click.h"
 
 #include <QAbstractButton>
 #include <QDir>

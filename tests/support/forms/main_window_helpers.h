@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "support/windows/form_fixture.h"
+#include "support/forms/form_fixture.h"
 
 #include <QByteArray>
 #include <QList>
