@@ -32,8 +32,10 @@ using ByteSource = std::function<bool(const ByteSink &sink)>;
 
 // Replaces the file's content with the bytes `content` gives, so that whatever
 // happens the file holds either its old content or all of the new. The file is
-// held exclusively meanwhile. A symlink is written through to its target; the
-// permission bits are kept. Fails with "Unable to create file" when the file
+// held exclusively meanwhile. On POSIX a symlink is written through to its
+// target and the permission bits are kept; on Windows the hidden and system
+// attributes are kept, and the new file has its folder's permissions, as any
+// new file there. Fails with "Unable to create file" when the file
 // cannot be opened for writing, is held by another program or is no regular
 // file (at once, as for reading), and with "Stream write error" when the bytes
 // cannot be written in full. Returns the folder whose entry changed, for

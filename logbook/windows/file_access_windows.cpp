@@ -85,6 +85,23 @@ bool writeAll(HANDLE handle, std::string_view bytes)
     return true;
 }
 
+// The system's own form of a path, as renames through a handle take it: the
+// full path after "\??\", with "UNC\" for a network share. Empty when it has
+// none.
+std::wstring systemPath(const std::wstring &path)
+{
+    const DWORD length = ::GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+    std::wstring full(length, L'\0');
+    if (length == 0 || ::GetFullPathNameW(path.c_str(), length, full.data(), nullptr) + 1 != length)
+        return {};
+    full.pop_back();
+    if (full.rfind(L"\\\\?\\", 0) == 0 || full.rfind(L"\\\\.\\", 0) == 0)
+        return L"\\??\\" + full.substr(4);
+    if (full.rfind(L"\\\\", 0) == 0)
+        return L"\\??\\UNC\\" + full.substr(2);
+    return L"\\??\\" + full;
+}
+
 // The fresh copy of a file, written beside it and put in its place at the end.
 // It is open without sharing, and with the right to rename it, until it has
 // its new name: no other save can remove or take it meanwhile.
@@ -117,13 +134,13 @@ public:
     DWORD error() const { return m_error; }
 
     // Gives the copy the target's attributes, as far as a new file may have
-    // them: a hidden or system month file stays so.
+    // them: a hidden or system month file stays so. Its content has changed,
+    // so it is marked for the next backup, as any written file is.
     bool takeAttributes(DWORD attributes)
     {
-        constexpr DWORD kept =
-            FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+        constexpr DWORD kept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
         FILE_BASIC_INFO basic{};
-        basic.FileAttributes = (attributes & kept) ? attributes & kept : FILE_ATTRIBUTE_NORMAL;
+        basic.FileAttributes = (attributes & kept) | FILE_ATTRIBUTE_ARCHIVE;
         return ::SetFileInformationByHandle(m_handle.get(), FileBasicInfo, &basic, sizeof basic) != 0;
     }
 
@@ -134,14 +151,11 @@ public:
     // held, else ERROR_SUCCESS.
     DWORD renameOver(const std::wstring &target)
     {
-        // The call takes the system's own form of a full path.
-        const DWORD fullLength = ::GetFullPathNameW(target.c_str(), 0, nullptr, nullptr);
-        std::wstring full(fullLength, L'\0');
-        if (fullLength == 0 || ::GetFullPathNameW(target.c_str(), fullLength, full.data(), nullptr) + 1 != fullLength)
-            return ::GetLastError();
-        full.pop_back();
-        const std::wstring name = L"\\??\\" + full;
+        const std::wstring name = systemPath(target);
+        if (name.empty())
+            return ERROR_INVALID_NAME;
         const std::size_t nameBytes = name.size() * sizeof(wchar_t);
+        // The structure's own first character is the name's terminating zero.
         std::string buffer(sizeof(FILE_RENAME_INFO) + nameBytes, '\0');
         auto *rename = reinterpret_cast<FILE_RENAME_INFO *>(buffer.data());
         rename->ReplaceIfExists = TRUE;
@@ -258,9 +272,14 @@ std::string replaceFile(const std::string &path, const ByteSource &content)
     if (!target.close())
         throw writeError();
     const DWORD renamed = temp.renameOver(wide);
-    if (renamed != ERROR_SUCCESS)
-        throw renamed == ERROR_ACCESS_DENIED || renamed == ERROR_SHARING_VIOLATION ? cannotCreate() : writeError();
     createdGuard.active = false;
+    if (renamed != ERROR_SUCCESS) {
+        // A target we created is removed while our copy still keeps other
+        // saves out, so that no file of theirs can be there yet.
+        if (created)
+            ::DeleteFileW(wide.c_str());
+        throw renamed == ERROR_ACCESS_DENIED || renamed == ERROR_SHARING_VIOLATION ? cannotCreate() : writeError();
+    }
     return folder;
 }
 

@@ -18,6 +18,7 @@
 #include "support/files/month_versions.h"
 
 #include <atomic>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -44,13 +45,14 @@ void awaitGo() { std::cin.get(); }
 
 enum class Copy { Whole, Torn, Held };
 
-// A copy that cannot be opened is held: on Windows a save holds each file
-// for the moment between putting it in place and closing it.
+// A copy that is there but cannot be opened is held: on Windows a save holds
+// each file for the moment between putting it in place and closing it. One
+// that is not there at all is torn.
 Copy readCopy(const char *path)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        return Copy::Held;
+        return std::filesystem::exists(path) ? Copy::Held : Copy::Torn;
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     return versionOf(bytes) != '?' ? Copy::Whole : Copy::Torn;
 }

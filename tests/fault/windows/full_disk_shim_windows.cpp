@@ -12,7 +12,9 @@
 // OBLAKAN_FAILING_FSYNC=<k>, the k-th FlushFileBuffers of a disk file fails
 // with ERROR_DISK_FULL, as it can where space is only claimed on flush. With
 // OBLAKAN_HELD_RENAMES=<k>, the first k renames of a file over another fail
-// with ERROR_SHARING_VIOLATION, as when a reader has just opened the target.
+// as when a reader has just opened the target: with ERROR_ACCESS_DENIED, as
+// Windows and Wine refuse to replace an open file, and every other time with
+// ERROR_SHARING_VIOLATION.
 
 #include <algorithm>
 #include <cstdio>
@@ -109,7 +111,7 @@ BOOL WINAPI setFileInformationWhileHeld(HANDLE file, FILE_INFO_BY_HANDLE_CLASS k
 {
     if (kind == FileRenameInfo && heldRenames > 0) {
         --heldRenames;
-        ::SetLastError(ERROR_SHARING_VIOLATION);
+        ::SetLastError(heldRenames % 2 ? ERROR_SHARING_VIOLATION : ERROR_ACCESS_DENIED);
         return FALSE;
     }
     return realSetFileInformationByHandle(file, kind, information, size);

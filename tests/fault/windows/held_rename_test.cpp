@@ -44,3 +44,12 @@ TEST(HeldRename, AReaderInTheWayIsWaitedForAndOneThatStaysStopsTheSave)
         EXPECT_EQ(folderEntries("log"), (std::vector<std::string>{"leden.csv", "leden.oblak", "leden.txt"}));
     }
 }
+
+TEST(HeldRename, ANewMonthThatStaysHeldLeavesNoFileBehind)
+{
+    ScratchFolder folder;
+    SaverProcess saver({"save", "B"}, shimEnvironment({"OBLAKAN_HELD_RENAMES=1000000"}));
+    EXPECT_EQ(saver.finish(), logbook::unableToCreate("log/leden.oblak"));
+    EXPECT_TRUE(saver.exitedCleanly());
+    EXPECT_EQ(folderEntries("log"), std::vector<std::string>{});
+}

@@ -89,6 +89,13 @@ struct SaverProcess::Running {
     HANDLE output = INVALID_HANDLE_VALUE;
     DWORD exitCode = STILL_ACTIVE;
 
+    ~Running()
+    {
+        closeHandle(process);
+        closeHandle(input);
+        closeHandle(output);
+    }
+
     void reap()
     {
         if (process == INVALID_HANDLE_VALUE)
@@ -115,8 +122,11 @@ SaverProcess::SaverProcess(const std::vector<std::string> &arguments, const std:
     if (!::CreatePipe(&childInput, &m_running->input, &inherited, 0)
         || !::CreatePipe(&m_running->output, &childOutput, &inherited, 0)
         || !::SetHandleInformation(m_running->input, HANDLE_FLAG_INHERIT, 0)
-        || !::SetHandleInformation(m_running->output, HANDLE_FLAG_INHERIT, 0))
+        || !::SetHandleInformation(m_running->output, HANDLE_FLAG_INHERIT, 0)) {
+        closeHandle(childInput);
+        closeHandle(childOutput);
         throw std::runtime_error("CreatePipe failed");
+    }
 
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
