@@ -91,6 +91,11 @@ void StartScreenTest::initTestCase()
 void StartScreenTest::init()
 {
     m_fixture = std::make_unique<FormFixture>();
+    // The screen as it opens: a slow run must not tick the clock past its
+    // first texts before they are checked.
+    auto *clock = form().findChild<QTimer *>(u"Timer1"_s);
+    QVERIFY(clock);
+    clock->stop();
     QVERIFY(uitest::showForm(*m_fixture));
 }
 
@@ -405,7 +410,9 @@ void StartScreenTest::window()
 
 void StartScreenTest::clockTicksEverySecond()
 {
-    const auto *timer = form().findChild<QTimer *>(u"Timer1"_s, Qt::FindDirectChildrenOnly);
+    // A window of its own: the shared one has its clock stopped.
+    const FormFixture fresh;
+    const auto *timer = fresh.form->findChild<QTimer *>(u"Timer1"_s, Qt::FindDirectChildrenOnly);
     QVERIFY(timer);
     QCOMPARE(timer->interval(), 1000);
     QVERIFY(timer->isActive());
