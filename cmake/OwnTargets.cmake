@@ -7,9 +7,10 @@
 #
 #   oblakan_own_target(<target> [NO_SANITIZERS])
 #
-# Strict warnings, errors with OBLAKAN_WERROR, and with OBLAKAN_SANITIZE the
-# address and undefined-behaviour sanitizers. NO_SANITIZERS is for a library
-# preloaded into other programs, which cannot carry the sanitizers' runtime.
+# Strict warnings, errors with OBLAKAN_WERROR, <windows.h> trimmed on Windows,
+# and with OBLAKAN_SANITIZE the address and undefined-behaviour sanitizers.
+# NO_SANITIZERS is for a library preloaded into other programs, which cannot
+# carry the sanitizers' runtime.
 function(oblakan_own_target target)
     cmake_parse_arguments(PARSE_ARGV 1 own "NO_SANITIZERS" "" "")
     if(MSVC)
@@ -18,6 +19,10 @@ function(oblakan_own_target target)
         target_compile_definitions(${target} PRIVATE _CRT_SECURE_NO_WARNINGS)
     else()
         target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic $<$<BOOL:${OBLAKAN_WERROR}>:-Werror>)
+    endif()
+    if(WIN32)
+        # <windows.h> without its min and max macros and its rarely used parts.
+        target_compile_definitions(${target} PRIVATE NOMINMAX WIN32_LEAN_AND_MEAN)
     endif()
     if(OBLAKAN_SANITIZE AND NOT own_NO_SANITIZERS)
         target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-sanitize-recover=undefined

@@ -6,9 +6,6 @@
 
 #include "platform/windows/wide_string.h"
 
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
 #include <windows.h>
 
 #include <shlwapi.h>

@@ -72,10 +72,7 @@ TEST(FolderSync, TheLogFolderIsSyncedAfterTheFilesAndOnlyARealErrorFailsTheSave)
         SaverProcess saver({"save", "B"}, shimEnvironment({c.setting, "OBLAKAN_FOLDER_SYNC_LOG=folder-syncs"}));
         EXPECT_EQ(saver.finish(), c.result);
         EXPECT_TRUE(saver.exitedCleanly());
-        std::string versions;
-        for (const std::string &path : monthFiles(1))
-            versions += versionOf(readFile(path));
-        EXPECT_EQ(versions, c.versions);
+        EXPECT_EQ(januaryVersions(), c.versions);
         EXPECT_EQ(recordedLines("folder-syncs"),
                   std::vector<std::string>{fs::canonical("log").string()
                                            + ", file syncs before: " + std::to_string(c.filesSyncedBefore)});

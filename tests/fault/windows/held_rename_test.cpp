@@ -37,10 +37,7 @@ TEST(HeldRename, AReaderInTheWayIsWaitedForAndOneThatStaysStopsTheSave)
         SaverProcess saver({"save", "B"}, shimEnvironment({c.setting}));
         EXPECT_EQ(saver.finish(), c.result);
         EXPECT_TRUE(saver.exitedCleanly());
-        std::string versions;
-        for (const std::string &path : monthFiles(1))
-            versions += versionOf(readFile(path));
-        EXPECT_EQ(versions, c.versions);
+        EXPECT_EQ(januaryVersions(), c.versions);
         EXPECT_EQ(folderEntries("log"), (std::vector<std::string>{"leden.csv", "leden.oblak", "leden.txt"}));
     }
 }

@@ -5,6 +5,7 @@
 #include "support/files/month_versions.h"
 
 #include "logbook/record_line.h"
+#include "support/files/file_bytes.h"
 
 #include <stdexcept>
 
@@ -57,4 +58,12 @@ char versionOf(std::string_view bytes)
             return name;
     }
     return '?';
+}
+
+std::string januaryVersions()
+{
+    std::string versions;
+    for (const std::string &path : monthFiles(1))
+        versions += versionOf(readFile(path));
+    return versions;
 }

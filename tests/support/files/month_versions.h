@@ -16,3 +16,7 @@ const std::string &versionBytes(char name);
 
 // 'A' or 'B' when `bytes` is exactly that version's file, else '?'.
 char versionOf(std::string_view bytes);
+
+// The versions of January's three files on disk, the primary first: "BAA"
+// when only the primary holds 'B'.
+std::string januaryVersions();

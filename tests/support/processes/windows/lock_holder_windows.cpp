@@ -6,9 +6,6 @@
 
 #include <string>
 
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
 #include <windows.h>
 
 // Windows keeps others out of a file by the share mode of each open handle,
