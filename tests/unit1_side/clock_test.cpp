@@ -24,8 +24,12 @@ class ClockTest : public QObject {
 private slots:
     void formatsForTheRegionalSettings_data();
     void formatsForTheRegionalSettings();
+#ifndef Q_OS_WIN
+    // POSIX keeps the time locale in the environment; Windows keeps the
+    // user's choice (tested in the platform tests).
     void takesTheTimeLocaleFromTheEnvironment_data();
     void takesTheTimeLocaleFromTheEnvironment();
+#endif
     void labelsWaitForTheFirstTick();
     void everyTickShowsTheClockOnEveryScreen();
     void dateChangesOnTheFirstTickAfterMidnight();
@@ -107,6 +111,7 @@ void ClockTest::formatsForTheRegionalSettings()
     QCOMPARE(format.date(moment.date()), date);
 }
 
+#ifndef Q_OS_WIN
 void ClockTest::takesTheTimeLocaleFromTheEnvironment_data()
 {
     // The three variables the C library looks at for times, in its order; a
@@ -164,6 +169,7 @@ void ClockTest::takesTheTimeLocaleFromTheEnvironment()
     QCOMPARE(format.time(morning.time()), time);
     QCOMPARE(format.date(morning.date()), date);
 }
+#endif
 
 void ClockTest::labelsWaitForTheFirstTick()
 {
