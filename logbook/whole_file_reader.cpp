@@ -4,11 +4,13 @@
 
 #include "logbook/whole_file_reader.h"
 
+#include "logbook/logbook_error.h"
+
 #include <algorithm>
 
 namespace logbook::file_access {
 
-FileBytes readWholeFile(std::size_t expectedSize, const ReadSome &readSome, bool &ok)
+FileBytes readWholeFile(const std::string &path, std::size_t expectedSize, const ReadSome &readSome)
 {
     FileBytes file;
     std::size_t capacity = expectedSize + 1;
@@ -21,15 +23,12 @@ FileBytes readWholeFile(std::size_t expectedSize, const ReadSome &readSome, bool
             file.data = std::move(grown);
         }
         const long long got = readSome(file.data.get() + file.size, capacity - file.size);
-        if (got < 0) {
-            ok = false;
-            return file;
-        }
+        if (got < 0)
+            throw LogbookError(unableToOpen(path));
         if (got == 0)
             break;
         file.size += static_cast<std::size_t>(got);
     }
-    ok = true;
     return file;
 }
 

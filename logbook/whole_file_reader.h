@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <string>
 
 namespace logbook::file_access {
 
@@ -15,10 +16,10 @@ namespace logbook::file_access {
 // at the end of the file, or a negative number when the read failed.
 using ReadSome = std::function<long long(char *buffer, std::size_t room)>;
 
-// All bytes of a file expected to hold `expectedSize`, read with `readSome`
-// until its end; false in `ok` when a read failed. One byte to spare lets the
-// read that meets the end find room, so a file that has not grown meanwhile
-// is read without reallocating.
-FileBytes readWholeFile(std::size_t expectedSize, const ReadSome &readSome, bool &ok);
+// All bytes of the file at `path`, expected to hold `expectedSize`, read with
+// `readSome` until its end; fails with "Unable to open file" when a read
+// fails. One byte to spare lets the read that meets the end find room, so a
+// file that has not grown meanwhile is read without reallocating.
+FileBytes readWholeFile(const std::string &path, std::size_t expectedSize, const ReadSome &readSome);
 
 } // namespace logbook::file_access

@@ -184,20 +184,13 @@ FileBytes readShared(const std::string &path)
     if (::fcntl(fd.get(), F_SETFL, 0) != 0 || ::flock(fd.get(), LOCK_SH | LOCK_NB) != 0)
         throw fail();
 
-    bool ok = false;
-    FileBytes file = readWholeFile(
-        static_cast<std::size_t>(info.st_size),
-        [&fd](char *buffer, std::size_t room) {
-            ssize_t got = 0;
-            do
-                got = ::read(fd.get(), buffer, room);
-            while (got < 0 && errno == EINTR);
-            return static_cast<long long>(got);
-        },
-        ok);
-    if (!ok)
-        throw fail();
-    return file;
+    return readWholeFile(path, static_cast<std::size_t>(info.st_size), [&fd](char *buffer, std::size_t room) {
+        ssize_t got = 0;
+        do
+            got = ::read(fd.get(), buffer, room);
+        while (got < 0 && errno == EINTR);
+        return static_cast<long long>(got);
+    });
 }
 
 std::string replaceFile(const std::string &path, const ByteSource &content)

@@ -6,9 +6,9 @@
 
 #include "logbook/logbook_error.h"
 #include "logbook/whole_file_reader.h"
+#include "platform/windows/wide_string.h"
 
 #include <algorithm>
-#include <climits>
 #include <string>
 #include <utility>
 
@@ -44,15 +44,7 @@ private:
 // when `path` is not valid UTF-8, which then opens nothing.
 std::wstring widePath(const std::string &path)
 {
-    if (path.empty() || path.size() > INT_MAX)
-        return {};
-    const int size = static_cast<int>(path.size());
-    const int length = ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path.data(), size, nullptr, 0);
-    if (length <= 0)
-        return {};
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    if (::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path.data(), size, wide.data(), length) != length)
-        return {};
+    std::wstring wide = platform::widen(path);
     // Most calls take '/' too, but not all of them do.
     std::replace(wide.begin(), wide.end(), L'/', L'\\');
     return wide;
@@ -199,20 +191,12 @@ FileBytes readShared(const std::string &path)
         throw fail();
 
     const ULONGLONG size = (static_cast<ULONGLONG>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
-    bool ok = false;
-    FileBytes file = readWholeFile(
-        static_cast<std::size_t>(size),
-        [&handle](char *buffer, std::size_t room) {
-            DWORD got = 0;
-            if (!::ReadFile(handle.get(), buffer, static_cast<DWORD>(std::min<std::size_t>(room, 1u << 30)), &got,
-                            nullptr))
-                return -1LL;
-            return static_cast<long long>(got);
-        },
-        ok);
-    if (!ok)
-        throw fail();
-    return file;
+    return readWholeFile(path, static_cast<std::size_t>(size), [&handle](char *buffer, std::size_t room) {
+        DWORD got = 0;
+        if (!::ReadFile(handle.get(), buffer, static_cast<DWORD>(std::min<std::size_t>(room, 1u << 30)), &got, nullptr))
+            return -1LL;
+        return static_cast<long long>(got);
+    });
 }
 
 std::string replaceFile(const std::string &path, const ByteSource &content)

@@ -30,20 +30,6 @@ void writeAll(int fd, const std::string &text)
     }
 }
 
-std::string readToEnd(int fd)
-{
-    std::string text;
-    char buffer[4096];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            return text;
-        text.append(buffer, static_cast<std::size_t>(got));
-    }
-}
-
 int waitFor(int pid)
 {
     int status = 0;
@@ -75,6 +61,13 @@ bool readToEndBy(int fd, Clock::time_point deadline, std::string &text)
             return true;
         text.append(buffer, static_cast<std::size_t>(got));
     }
+}
+
+std::string readToEnd(int fd)
+{
+    std::string text;
+    readToEndBy(fd, Clock::time_point::max(), text);
+    return text;
 }
 
 std::string runChild(const std::function<std::string()> &body, Clock::time_point deadline)

@@ -4,6 +4,8 @@
 
 #include "support/processes/lock_holder.h"
 
+#include "platform/windows/wide_string.h"
+
 #include <string>
 
 #include <windows.h>
@@ -18,10 +20,8 @@ struct LockHolder::Held {
 
 LockHolder::LockHolder(const std::string &path, LockMode mode) : m_held(std::make_unique<Held>())
 {
-    std::wstring wide(path.size() + 1, L'\0');
-    const int length = ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path.c_str(), -1, wide.data(),
-                                             static_cast<int>(wide.size()));
-    if (length <= 0)
+    const std::wstring wide = platform::widen(path);
+    if (wide.empty())
         return;
     const DWORD access = mode == LockMode::Shared ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE;
     m_held->handle =

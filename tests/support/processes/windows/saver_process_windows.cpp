@@ -4,6 +4,8 @@
 
 #include "support/processes/saver_process.h"
 
+#include "platform/windows/wide_string.h"
+
 #include <algorithm>
 #include <stdexcept>
 #include <thread>
@@ -15,16 +17,6 @@ namespace {
 // What a killed helper ends with; the helper itself only ends with 0, 1 or 2.
 constexpr UINT killedExitCode = 0x4B494C4C;
 
-// The arguments and settings are ASCII; the helper's path is the build's own.
-std::wstring wide(const std::string &text)
-{
-    std::wstring result(text.size() + 1, L'\0');
-    const int length =
-        ::MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, result.data(), static_cast<int>(result.size()));
-    result.resize(length > 0 ? static_cast<std::size_t>(length - 1) : 0);
-    return result;
-}
-
 std::wstring nameOf(const std::wstring &entry) { return entry.substr(0, entry.find(L'=', 1)); }
 
 // This process's environment with `extra` added or replacing entries of the
@@ -33,7 +25,7 @@ std::wstring environmentBlock(const std::vector<std::string> &extra)
 {
     std::vector<std::wstring> entries;
     for (const std::string &setting : extra)
-        entries.push_back(wide(setting));
+        entries.push_back(platform::widen(setting));
     const auto isReplaced = [&entries](const std::wstring &entry) {
         return std::any_of(entries.begin(), entries.end(), [&entry](const std::wstring &wanted) {
             return ::_wcsicmp(nameOf(wanted).c_str(), nameOf(entry).c_str()) == 0;
@@ -60,7 +52,7 @@ std::wstring environmentBlock(const std::vector<std::string> &extra)
 // The saver's full path, taken before any test moves to a scratch folder: a
 // path from the build may lack its drive (a cross build's "/..." under Wine).
 const std::wstring saverPath = [] {
-    std::wstring path = wide(MONTH_SAVER_PATH);
+    std::wstring path = platform::widen(MONTH_SAVER_PATH);
     std::replace(path.begin(), path.end(), L'/', L'\\');
     std::wstring full(MAX_PATH, L'\0');
     const DWORD length = ::GetFullPathNameW(path.c_str(), MAX_PATH, full.data(), nullptr);
@@ -105,7 +97,7 @@ SaverProcess::SaverProcess(const std::vector<std::string> &arguments, const std:
 {
     std::wstring commandLine = L"\"" + saverPath + L"\"";
     for (const std::string &argument : arguments)
-        commandLine += L" \"" + wide(argument) + L"\"";
+        commandLine += L" \"" + platform::widen(argument) + L"\"";
     std::wstring block = environmentBlock(environment);
 
     // The child's ends are inherited; ours are not, so that a helper started

@@ -70,12 +70,12 @@ void makeDevice(const std::string &path)
 
 void makeFolder(const std::string &path) { fs::create_directory(path); }
 
-struct Special {
+struct NotRegular {
     const char *name;
     void (*make)(const std::string &path);
 };
 
-const Special specials[] = {
+const NotRegular notRegularKinds[] = {
     {"a named pipe", makeFifo}, {"a symlink to a named pipe", makeLinkToFifo},
     {"a socket", makeSocket},   {"a device", makeDevice},
     {"a folder", makeFolder},
@@ -89,28 +89,28 @@ std::pair<fs::file_type, fs::file_type> typesAt(const std::string &path)
 
 } // namespace
 
-TEST(SpecialFiles, ALoadRefusesAPrimaryThatIsNotARegularFileAtOnce)
+TEST(NotRegularFiles, ALoadRefusesAPrimaryThatIsNotARegularFileAtOnce)
 {
-    for (const Special &special : specials) {
-        SCOPED_TRACE(special.name);
+    for (const NotRegular &kind : notRegularKinds) {
+        SCOPED_TRACE(kind.name);
         ScratchFolder folder;
-        special.make("log/leden.oblak");
+        kind.make("log/leden.oblak");
         EXPECT_EQ(runInChildFor(stepLimit, [] { return logbookErrorOf([] { logbook::loadMonth(1); }); }),
                   "Unable to open file \"log/leden.oblak\"");
     }
 }
 
-TEST(SpecialFiles, ASaveStopsAtOnceAtTheFileThatIsNotARegularFile)
+TEST(NotRegularFiles, ASaveStopsAtOnceAtTheFileThatIsNotARegularFile)
 {
     const std::vector<std::string> files = monthFiles(1);
-    for (const Special &special : specials) {
+    for (const NotRegular &kind : notRegularKinds) {
         for (std::size_t failing = 0; failing < files.size(); ++failing) {
-            SCOPED_TRACE(std::string(special.name) + " at " + files[failing]);
+            SCOPED_TRACE(std::string(kind.name) + " at " + files[failing]);
             ScratchFolder folder;
             for (const std::string &path : files)
                 writeFile(path, "old\r\n");
             fs::remove(files[failing]);
-            special.make(files[failing]);
+            kind.make(files[failing]);
             const auto types = typesAt(files[failing]);
 
             EXPECT_EQ(runInChildFor(stepLimit,
