@@ -7,9 +7,10 @@
 # The folder install (the component scripts/run installs): log/ and
 # "prázdné logy/" each with the twelve empty month files beside the program,
 # and a second install that replaces no month file already there.
-# Usage: install_test.sh <build folder>
+# Usage: install_test.sh <build folder> <the program's file name>
 set -eu
 build=$1
+program=$2
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 months="brezen cerven cervenec duben kveten leden listopad prosinec rijen srpen unor zari"
@@ -31,7 +32,7 @@ check_folder() {
 }
 
 install_folder
-[ -x "$prefix/oblakan" ] || fail "the program is not beside the folders"
+[ -x "$prefix/$program" ] || fail "the program is not beside the folders"
 for folder in "log" "prázdné logy"; do
     check_folder "$folder"
     for month in $months; do
