@@ -12,6 +12,8 @@
 
 #include <QFrame>
 #include <QHeaderView>
+#include <QIcon>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -94,12 +96,14 @@ Label *staticText(QWidget *parent, const char *name, QPoint topLeft, const QStri
     return label;
 }
 
-// A picture drawn at its own size at the control's top-left corner.
+// A picture drawn at its own size at the control's top-left corner. QIcon
+// picks the "@2x" version beside the resource on a scaled screen, so the
+// picture stays sharp there at the same size; QPixmap would stretch the 1x one.
 template<typename Label = QLabel>
 Label *picture(QWidget *parent, const char *name, QRect geometry, const QString &resource, bool shown)
 {
     auto *label = place<Label>(parent, name, geometry, shown);
-    label->setPixmap(QPixmap(resource));
+    label->setPixmap(QIcon(resource).pixmap(QImageReader(resource).size(), label->devicePixelRatioF()));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
