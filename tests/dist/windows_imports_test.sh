@@ -27,10 +27,12 @@ for file in oblakan.exe platforms/qwindows.dll styles/qwindowsvistastyle.dll; do
 done
 
 # In System32 of every Windows 10 and 11.
-system=" advapi32.dll comctl32.dll comdlg32.dll d3d11.dll d3d9.dll dwmapi.dll dwrite.dll dxgi.dll gdi32.dll
-         imm32.dll kernel32.dll msvcrt.dll netapi32.dll ole32.dll oleaut32.dll rpcrt4.dll setupapi.dll
-         shell32.dll shlwapi.dll user32.dll userenv.dll uxtheme.dll version.dll winmm.dll ws2_32.dll
-         wtsapi32.dll "
+declare -A system
+for dll in advapi32 authz comctl32 comdlg32 d3d11 d3d9 dwmapi dwrite dxgi gdi32 imm32 kernel32 mpr msvcrt \
+           netapi32 ole32 oleaut32 rpcrt4 setupapi shcore shell32 shlwapi user32 userenv uxtheme version \
+           winmm ws2_32 wtsapi32; do
+    system[$dll.dll]=1
+done
 
 imports() {
     "$objdump" -p "$1" | sed -n 's/^[[:space:]]*DLL Name: //p' | tr '[:upper:]' '[:lower:]'
@@ -47,7 +49,7 @@ while ((${#queue[@]})); do
     file=${queue[0]}
     queue=("${queue[@]:1}")
     for dll in $(imports "$file"); do
-        if [[ $system == *" $dll "* || $dll == api-ms-win-* ]]; then
+        if [[ -n ${system[$dll]:-} || $dll == api-ms-win-* ]]; then
             continue
         elif [[ -n ${beside[$dll]:-} ]]; then
             if [[ -z ${needed[$dll]:-} ]]; then

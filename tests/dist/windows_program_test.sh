@@ -46,13 +46,15 @@ for _ in $(seq 300); do
 done
 [[ -n $window ]] || window=$(xdotool search --all --onlyvisible --name '^Oblakan$' | head -n 1 || true)
 [[ -n $window ]] || fail "no window called Oblakan appeared"
-# Wine gives its windows' client area as the X window's size.
+# The window with its frame, which Wine draws itself (its windows are not
+# left to an X window manager): a 4 px border and a 23 px caption around the
+# 486 x 479 client area that the window tests check from inside.
 for _ in $(seq 50); do
     size=$(xdotool getwindowgeometry "$window" | sed -n 's/^ *Geometry: //p')
-    [[ $size != 486x479 ]] || break
+    [[ $size != 494x506 ]] || break
     sleep 0.1
 done
-[[ $size == 486x479 ]] || fail "the window is $size, not 486x479"
+[[ $size == 494x506 ]] || fail "the window is $size with its frame, not 494x506"
 
 keys() {
     xdotool key --delay 60 "$@"

@@ -47,8 +47,11 @@ void CommandLineTest::toolkitOptionsChangeNothing()
     QCOMPARE(window.frameGeometry().center(), window.screen()->availableGeometry().center());
 }
 
-int main(int, char *[])
+int main(int argc, char *argv[])
 {
+    // The platform the environment names, set from inside: Wine hands no QT_
+    // variable on to the programs it runs. Offscreen, since it needs no window.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryFile styleSheet;
     if (!styleSheet.open() || styleSheet.write("QWidget { background: red; }") < 0)
         return 2;
@@ -57,8 +60,8 @@ int main(int, char *[])
     // The style the toolkit picks for this platform with no option given.
     const QString defaultStyle = [] {
         char name[] = "oblakan";
-        char *argv[] = {name, nullptr};
-        Application plain(1, argv);
+        char *plainArguments[] = {name, nullptr};
+        Application plain(1, plainArguments);
         return QApplication::style()->name();
     }();
     const QString otherStyle = defaultStyle == u"windows"_s ? u"fusion"_s : u"windows"_s;
@@ -68,14 +71,15 @@ int main(int, char *[])
     QByteArrayList options{
         "oblakan",   "-reverse", "-stylesheet",      styleSheetPath, "-style",        otherStyle.toLatin1(),
         "-platform", "minimal",  "-qwindowgeometry", "100x100+0+0",  "-qwindowtitle", "Jiný"};
-    std::vector<char *> argv;
+    std::vector<char *> programArguments;
     for (QByteArray &option : options)
-        argv.push_back(option.data());
-    argv.push_back(nullptr);
+        programArguments.push_back(option.data());
+    programArguments.push_back(nullptr);
 
-    Application application(static_cast<int>(options.size()), argv.data());
+    Application application(static_cast<int>(options.size()), programArguments.data());
     CommandLineTest test(defaultStyle);
-    return QTest::qExec(&test);
+    // The test's own command line (its report format) is the test runner's.
+    return QTest::qExec(&test, argc, argv);
 }
 
 #include "command_line_test.moc"

@@ -4,8 +4,8 @@
 
 // The main window's pictures on a scaled screen: at a scale of 2 the window
 // shows the pixels of each picture's "@2x" version at the picture's own size,
-// not the 1x pixels stretched, and at a scale of 1 the 1x pixels. CTest runs
-// this at both scales, given in QT_SCALE_FACTOR.
+// not the 1x pixels stretched, and at a scale of 1 the 1x pixels. It is built
+// once for each scale (PICTURES_TEST_SCALE).
 #include "support/forms/main_window_helpers.h"
 
 #include <QImage>
@@ -37,8 +37,8 @@ void PicturesTest::drawnInThePixelsOfTheScale()
 {
     QFETCH(QString, once);
     QFETCH(QString, twice);
-    const double scale = qEnvironmentVariable("QT_SCALE_FACTOR", u"1"_s).toDouble();
-    QVERIFY2(scale == 1 || scale == 2, "pixels can be compared at a scale of 1 or 2 only");
+    static_assert(PICTURES_TEST_SCALE == 1 || PICTURES_TEST_SCALE == 2, "pixels are compared at a scale of 1 or 2");
+    const double scale = PICTURES_TEST_SCALE;
 
     FormFixture fixture;
     auto *picture = control<QLabel>(*fixture.form, QString::fromLatin1(QTest::currentDataTag()));
@@ -78,5 +78,9 @@ void PicturesTest::drawnInThePixelsOfTheScale()
     QVERIFY2(different == 0, qPrintable(u"%1 of %2 opaque pixels differ; %3"_s.arg(different).arg(opaque).arg(first)));
 }
 
-QTEST_MAIN(PicturesTest)
+// The scale is set from inside, before the toolkit starts: Wine hands no QT_
+// variable on to the programs it runs. The desktop's own scale is turned off,
+// so that the test runs at the scale it names on any screen.
+QTEST_MAIN_WRAPPER(PicturesTest, qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+                   qputenv("QT_SCALE_FACTOR", QByteArray::number(PICTURES_TEST_SCALE)); QTEST_MAIN_SETUP())
 #include "pictures_test.moc"

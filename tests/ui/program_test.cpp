@@ -230,7 +230,8 @@ void ProgramTest::cancelOnTheErrorReportEndsTheProgramWithCodeZero()
     copy.setProcessEnvironment(environment);
     copy.setWorkingDirectory(folder.path());
     copy.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    copy.start(QCoreApplication::applicationFilePath(), {});
+    // As text: a Windows program ends its printed lines with CR LF.
+    copy.start(QCoreApplication::applicationFilePath(), {}, QIODevice::ReadOnly | QIODevice::Text);
     const auto stop = qScopeGuard([&copy] {
         copy.kill();
         copy.waitForFinished();
@@ -270,7 +271,7 @@ void ProgramTest::endingTheProgramQuitsTheEventLoop()
              QStringList{u"Confirmation: Opravdu zpět do menu? Stisknutím na Yes se aplikace restartuje ! "
                          "Před návratem zkontrolujte uložení vašich položek !!"_s});
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(reportPath), 30'000);
-    QCOMPARE(QFile::decodeName(bytesOf(reportPath)), QFileInfo(m_folder->path()).canonicalFilePath() + u"\n0\n"_s);
+    QCOMPARE(QString::fromUtf8(bytesOf(reportPath)), QFileInfo(m_folder->path()).canonicalFilePath() + u"\n0\n"_s);
 }
 
 void ProgramTest::closingTheMainWindowWithUnsavedLinesAsksNothingAndWritesNothing()

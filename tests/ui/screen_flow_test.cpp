@@ -255,7 +255,7 @@ void ScreenFlowTest::restartedCopyRunsInTheSameFolder()
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(reportPath), 30'000);
     QFile report(reportPath);
     QVERIFY(report.open(QIODevice::ReadOnly));
-    QCOMPARE(QFile::decodeName(report.readAll()), QFileInfo(folder).canonicalFilePath() + u"\n0\n"_s);
+    QCOMPARE(QString::fromUtf8(report.readAll()), QFileInfo(folder).canonicalFilePath() + u"\n0\n"_s);
 }
 
 // The copy a restart starts reports and ends before it becomes a test run.

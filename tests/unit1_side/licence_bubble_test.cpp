@@ -4,11 +4,14 @@
 
 // The licence bubble: the pointer over the badge shows it, the pointer over
 // the window's bare surface hides it, and while shown it takes the clicks
-// meant for what lies under it. The pointer is moved with QTest::mouseMove,
-// which the offscreen platform delivers through the window like a real pointer.
+// meant for what lies under it. The pointer is moved with QTest::mouseMove on
+// the window, which reaches the control under the pointer as a real pointer's
+// movement does, at once on every platform (moving the system's cursor would
+// reach a real window only later).
 #include "support/forms/form_fixture.h"
 #include "support/forms/pointer_click.h"
 
+#include <QCursor>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -51,7 +54,10 @@ QString LicenceBubbleTest::bubble(const FormFixture &fixture)
     return picture ? u"picture only"_s : u"notice only"_s;
 }
 
-void LicenceBubbleTest::hover(const FormFixture &fixture, QPoint at) { QTest::mouseMove(fixture.form.get(), at); }
+void LicenceBubbleTest::hover(const FormFixture &fixture, QPoint at)
+{
+    QTest::mouseMove(fixture.form->windowHandle(), at);
+}
 
 QPoint LicenceBubbleTest::centreOf(const FormFixture &fixture, const char *control)
 {
@@ -154,8 +160,11 @@ void LicenceBubbleTest::leavingTheWindowOverTheBubbleKeepsIt()
     hover(fixture, QPoint(480, 440));
     QCOMPARE(bubble(fixture), u"shown"_s);
 
-    // Out past the window's right edge.
-    hover(fixture, QPoint(fixture.form->width() + 20, 440));
+    // Out past the window's right edge: the system's pointer itself leaves
+    // the window, which then sees no movement at all.
+    const QPoint outside = fixture.form->mapToGlobal(QPoint(fixture.form->width() + 20, 440));
+    QCursor::setPos(fixture.form->screen(), outside);
+    QTRY_COMPARE(QCursor::pos(fixture.form->screen()), outside);
     QVERIFY(!fixture.form->rect().contains(fixture.form->mapFromGlobal(QCursor::pos())));
     QCOMPARE(bubble(fixture), u"shown"_s);
 

@@ -234,9 +234,10 @@ void SideWindowsTest::helpTextKeepsItsDesignedLines()
     QStringList tooWide;
     for (const QString &line : text->text().split(u'\n')) {
         if (metrics.horizontalAdvance(line) > width)
-            tooWide.append(line);
+            tooWide.append(line + u" ("_s + QString::number(metrics.horizontalAdvance(line)) + u" px)"_s);
     }
-    QCOMPARE(tooWide, QStringList());
+    QVERIFY2(tooWide.isEmpty(),
+             qPrintable(u"wider than "_s + QString::number(width) + u" px: "_s + tooWide.join(u", "_s)));
     // Laid out at its width, the text is no taller than its lines unwrapped:
     // no line breaks a second time.
     const int unwrapped = metrics.boundingRect(QRect(0, 0, 10000, 10000), Qt::AlignLeft, text->text()).height();

@@ -13,8 +13,9 @@
 namespace testsupport {
 
 // Set for the copy of a test executable that a restart starts: that copy only
-// writes to the file named here the folder it runs in and how many arguments
-// it got, and ends before it becomes a test run.
+// writes to the file named here the folder it runs in (in UTF-8, with "/"
+// between its parts, as Qt writes paths) and how many arguments it got, and
+// ends before it becomes a test run.
 inline constexpr char restartReportVariable[] = "OBLAKAN_TEST_RESTART_REPORT";
 
 // What that copy does in place of its tests; its exit code.
@@ -24,7 +25,8 @@ inline int reportWhereThisCopyRuns(const char *reportPath, int argc)
     const std::string part = std::string(reportPath) + ".part";
     {
         std::ofstream report(part, std::ios::binary);
-        report << std::filesystem::current_path().string() << '\n' << argc - 1 << '\n';
+        const std::u8string folder = std::filesystem::current_path().generic_u8string();
+        report << std::string(folder.begin(), folder.end()) << '\n' << argc - 1 << '\n';
         if (!report.flush())
             return 1;
     }
