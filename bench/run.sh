@@ -34,7 +34,7 @@ run_repeated() {
         --benchmark_report_aggregates_only=true --benchmark_color=false || status=1
 }
 
-echo "== 1. Start-up"
+echo "== 1. Start-up, offscreen"
 "$bench/startup_ratio" "$runs" "$bench/startup_window" "$bench/startup_floor" || status=1
 echo "== 2. Load"
 run_repeated "$bench/bench_load"

@@ -114,7 +114,7 @@ int main(int argc, char *argv[])
                 windowSamples.push_back(runOnce(window));
             }
         }
-        std::printf("\nStart-up to the first paint, offscreen, median of %d runs each\n", runs);
+        std::printf("\nStart-up to the first paint, median of %d runs each\n", runs);
         const bool wallMet = printRatio("wall", "ms", summary(windowSamples, &Sample::wallMs),
                                         summary(floorSamples, &Sample::wallMs), wallGoal);
         const bool memoryMet = printRatio("peak RSS", "MB", summary(windowSamples, &Sample::peakRssMb),

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 tým Oblakan
+#
+# SPDX-License-Identifier: CC-BY-SA-4.0
+
+# As root on Debian: the start-up benchmark of the Windows build under Wine.
+# The program's start to its first paint is timed against a bare window of the
+# same Qt build, also under Wine, run by run alternately, by the host's
+# startup_ratio (built by bench/run.sh), and printed as ratios of wall time
+# and peak memory.
+#
+# Usage: bench/run-windows.sh [RUNS]   (default 50 runs of each)
+set -euo pipefail
+runs=${1:-50}
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
+cd "$source_dir"
+scripts/install-deps windows
+qt=$(scripts/build-qt-windows)
+build=$source_dir/build-bench-windows
+cmake -S . -B build-bench -G Ninja -DOBLAKAN_BENCH=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build-bench --target startup_ratio
+cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DOBLAKAN_QT_WINDOWS="$qt" \
+    -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DOBLAKAN_BENCH=ON >/dev/null
+cmake --build "$build" --target startup_window startup_floor
+
+. scripts/wine-session
+wine_session "$build"
+# startup_ratio runs a program without arguments: one small script for each.
+for program in startup_window startup_floor; do
+    printf '#!/bin/sh\nexec "%s/wine-run" "%s/%s.exe"\n' "$build" "$build" "$program" >"$build/$program-under-wine"
+    chmod +x "$build/$program-under-wine"
+done
+cd "$build"
+# Wine passes no QT_ variable on: the programs draw in real Win32 windows.
+echo "== Start-up under Wine, in Win32 windows on a virtual display"
+"$source_dir/build-bench/bench/startup_ratio" "$runs" "$build/startup_window-under-wine" "$build/startup_floor-under-wine"
