@@ -34,13 +34,6 @@ function(oblakan_windows_resources target)
         DEPENDS ${svg}
         VERBATIM)
 
-    foreach(part MAJOR MINOR PATCH TWEAK)
-        if(NOT PROJECT_VERSION_${part})
-            set(PROJECT_VERSION_${part} 0)
-        endif()
-    endforeach()
-    set(OBLAKAN_VERSION_QUAD
-        "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}.${PROJECT_VERSION_TWEAK}")
     string(REPLACE "." "," OBLAKAN_VERSION_COMMAS "${OBLAKAN_VERSION_QUAD}")
     set(OBLAKAN_ICO ${ico})
     set(OBLAKAN_MANIFEST ${dir}/oblakan.manifest)

@@ -13,6 +13,7 @@ set -euo pipefail
 build=$1
 wine=$2
 scratch=$(mktemp -d)
+here=$(cd "$(dirname "$0")" && pwd)
 pid=
 cleanup() {
     [[ -z $pid ]] || kill "$pid" 2>/dev/null || true
@@ -34,61 +35,12 @@ cp -r "$scratch/install/." "$program"
 rm -r "$program/log" "$program/prázdné logy"
 cp -r "$scratch/install/log" "$scratch/deník/log"
 
+. "$here/wine_window.sh"
 cd "$scratch/deník"
 "$wine" "$program/oblakan.exe" >"$scratch/out.log" 2>&1 &
 pid=$!
-window=
-for _ in $(seq 300); do
-    window=$(xdotool search --all --pid "$pid" --name '^Oblakan$' 2>/dev/null | head -n 1 || true)
-    [[ -z $window ]] || break
-    kill -0 "$pid" 2>/dev/null || fail "the program ended: $(cat "$scratch/out.log")"
-    sleep 0.1
-done
-[[ -n $window ]] || window=$(xdotool search --all --onlyvisible --name '^Oblakan$' | head -n 1 || true)
-[[ -n $window ]] || fail "no window called Oblakan appeared"
-# The window with its frame, which Wine draws itself (its windows are not
-# left to an X window manager): a 4 px border and a 23 px caption around the
-# 486 x 479 client area that the window tests check from inside.
-for _ in $(seq 50); do
-    size=$(xdotool getwindowgeometry "$window" | sed -n 's/^ *Geometry: //p')
-    [[ $size != 494x506 ]] || break
-    sleep 0.1
-done
-[[ $size == 494x506 ]] || fail "the window is $size with its frame, not 494x506"
-
-keys() {
-    xdotool key --delay 60 "$@"
-    sleep 0.3
-}
-xdotool windowfocus --sync "$window"
-sleep 0.5
-# The first month button, Leden, has the focus; Space opens its entry screen.
-keys space
-xdotool type --delay 60 '16'
-keys Tab
-xdotool type --delay 60 '22:30'
-keys Tab
-xdotool type --delay 60 -- '-3,5'
-keys Tab
-xdotool type --delay 60 '0'
-keys Tab
-xdotool type --delay 60 'jasno'
-keys Tab
-xdotool type --delay 60 'mraz'
-# From the notes past the list, Uložit and Smazat to Přidat; Space adds.
-keys Tab Tab Tab Tab space
-# Back in the day field: past the six fields and the list to Uložit; Enter saves.
-keys Tab Tab Tab Tab Tab Tab Tab Return
-
-expected=$(printf '16.1.     22:30         -3,5\302\260C       0mm       jasno       mraz\r\n' | od -An -tx1)
-for _ in $(seq 50); do
-    [[ -s log/leden.txt ]] && break
-    sleep 0.1
-done
-for file in leden.oblak leden.csv leden.txt; do
-    [[ -f log/$file ]] || fail "log/$file is missing"
-    actual=$(od -An -tx1 "log/$file")
-    [[ $actual == "$expected" ]] || fail "log/$file holds$actual"
-done
+wait_for_window "$pid"
+save_a_line_in_january
+check_january log
 kill -0 "$pid" 2>/dev/null || fail "the program ended: $(cat "$scratch/out.log")"
 echo "PASS"

@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 tým Oblakan
+#
+# SPDX-License-Identifier: CC-BY-SA-4.0
+
+# The Windows installer end to end, in a fresh Wine prefix of its own: a
+# silent install, the Start-menu entry started as its shortcut says, the new
+# diary folder with its 24 empty months, a line saved through the real window,
+# a second start and a second install that keep it, and a silent uninstall
+# that removes the program and its entries and leaves the diary. Needs the X
+# display that scripts/test-windows starts.
+# Usage: installer_test.sh <build folder> <start_menu_entry.exe>
+set -euo pipefail
+build=$1
+entry_reader=$2
+tree=$(cd "$(dirname "$0")/../../.." && pwd)
+scratch=$(mktemp -d)
+cleanup() {
+    WINEPREFIX=$scratch/wine wineserver -k 2>/dev/null || true
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+. "$tree/scripts/wine-session"
+. "$tree/tests/dist/wine_window.sh"
+
+cpack --config "$build/CPackConfig.cmake" -B "$scratch/package" >"$scratch/cpack.log" 2>&1 \
+    || fail "no installer: $(tail -n 20 "$scratch/cpack.log")"
+installer=$(ls "$scratch"/package/oblakan-*-win64.exe)
+
+# Wine links the prefix's Documents into the home folder: a home of its own.
+export HOME=$scratch/home
+mkdir -p "$HOME"
+wine_prefix "$scratch/wine"
+unix() { winepath -u "$1" 2>/dev/null; }
+key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Oblakan'
+# A value of the entry in the list of installed programs, read from an export
+# of its key (reg query would print it in the console's code page); empty when
+# the entry is gone.
+value() {
+    rm -f "$scratch/entry.reg"
+    wine reg export "$key" "$(winepath -w "$scratch/entry.reg")" /y </dev/null >/dev/null 2>&1 || return 0
+    iconv -f UTF-16 -t UTF-8 "$scratch/entry.reg" | tr -d '\r' | sed -n "s/^\"$1\"=//p" \
+        | sed 's/^"\(.*\)"$/\1/; s/\\"/"/g; s/\\\\/\\/g'
+}
+
+wine "$installer" /S </dev/null >/dev/null 2>&1 || fail "the silent install failed"
+programs=$(unix "$(wine cmd /c 'echo %LOCALAPPDATA%' </dev/null 2>/dev/null | tr -d '\r')")/Programs/Oblakan
+[[ -f $programs/oblakan.exe && -f $programs/oblakan-start.exe ]] || fail "the program is not in $programs"
+menu=$(unix "$(wine cmd /c 'echo %APPDATA%' </dev/null 2>/dev/null | tr -d '\r')")/Microsoft/Windows/Start\ Menu/Programs
+[[ -f $menu/Oblakan.lnk ]] || fail "no Start-menu entry in $menu"
+for pair in "DisplayName=Oblakan" "DisplayVersion=1.0" "Publisher=tým Oblakan"; do
+    [[ $(value "${pair%%=*}") == "${pair#*=}" ]] || fail "the list entry's ${pair%%=*} is \"$(value "${pair%%=*}")\""
+done
+[[ $(value QuietUninstallString) == *'uninstall.exe" /S' ]] || fail "no quiet uninstall command"
+
+# The entry as Windows reads it: target, arguments, working folder, and the
+# Documents folder the diary belongs in.
+mapfile -t shortcut < <(wine "$entry_reader" "$(winepath -w "$menu/Oblakan.lnk")" </dev/null 2>/dev/null | tr -d '\r')
+((${#shortcut[@]} == 4)) || fail "the shortcut could not be read"
+[[ $(unix "${shortcut[0]}") == "$programs/oblakan-start.exe" ]] || fail "the entry starts ${shortcut[0]}"
+[[ -z ${shortcut[1]} ]] || fail "the entry passes arguments: ${shortcut[1]}"
+diary=$(unix "${shortcut[3]}")/Oblakan
+[[ ! -e $diary ]] || fail "the install made the diary folder already"
+
+start_entry() {
+    (cd "$(unix "${shortcut[2]}")" && wine "${shortcut[0]}" ${shortcut[1]} </dev/null >/dev/null 2>&1)
+    wait_for_window
+}
+# Closed as a user closes it, with Alt+F4; with nothing unsaved it asks nothing
+# and ends, and the files it held are free again.
+close_program() {
+    xdotool windowfocus --sync "$window" key alt+F4
+    local _
+    for _ in $(seq 100); do
+        pgrep -f 'oblakan\.exe' >/dev/null || return 0
+        sleep 0.1
+    done
+    fail "the program did not end when its window was closed"
+}
+months() { find "$diary/log" "$diary/prázdné logy" -name '*.oblak' -size 0 | wc -l; }
+
+start_entry
+[[ $(months) == 24 ]] || fail "the new diary holds $(months) empty months, not 24"
+save_a_line_in_january
+check_january "$diary/log"
+close_program
+
+start_entry
+check_january "$diary/log"
+close_program
+
+wine "$installer" /S </dev/null >/dev/null 2>&1 || fail "the second install failed"
+check_january "$diary/log"
+[[ $(months) == 23 ]] || fail "after the second install the diary holds $(months) other empty months, not 23"
+
+# The quiet uninstall command, as the list of installed programs gives it:
+# the uninstaller's quoted path and its option.
+uninstall=$(value QuietUninstallString)
+uninstaller=${uninstall#\"}
+uninstaller=${uninstaller%%\"*}
+wine "$uninstaller" ${uninstall##*\" } </dev/null >/dev/null 2>&1 || fail "the silent uninstall failed"
+# The uninstaller finishes from a copy of itself in the temporary folder.
+for _ in $(seq 100); do
+    [[ -e $programs ]] || break
+    sleep 0.1
+done
+[[ ! -e $programs ]] || fail "the program folder is still there: $(ls -A "$programs")"
+[[ ! -e $menu/Oblakan.lnk ]] || fail "the Start-menu entry is still there"
+[[ -z $(value DisplayName) ]] || fail "the list of installed programs still has Oblakan"
+check_january "$diary/log"
+[[ $(months) == 23 ]] || fail "the uninstall changed the diary's empty months"
+echo "PASS"
