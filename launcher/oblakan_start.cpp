@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 using namespace Qt::StringLiterals;
@@ -27,8 +28,12 @@ namespace {
 int reportFailure(int &argc, char **argv, const QString &czech, const QString &english,
                   const fs::filesystem_error &failure)
 {
-    const QString text = czech + u'\n' + english + u"\n\n"_s + QString::fromStdU16String(failure.path1().u16string())
-        + u": "_s + QString::fromStdString(failure.code().message());
+    // The path as its bytes (UTF-8 on POSIX, whatever they are), the system's
+    // message in its own code page.
+    const std::u8string path = failure.path1().u8string();
+    const QString text = czech + u'\n' + english + u"\n\n"_s
+        + QString::fromUtf8(reinterpret_cast<const char *>(path.c_str()), static_cast<qsizetype>(path.size())) + u": "_s
+        + QString::fromLocal8Bit(failure.code().message());
     std::fprintf(stderr, "oblakan-start: %s\n", text.toUtf8().constData());
     if (oblakan::launch::someoneCanSeeABox()) {
         QApplication application(argc, argv);

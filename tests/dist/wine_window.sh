@@ -23,7 +23,7 @@ wait_for_window() {
     # the 486 x 479 client area that the window tests check from inside.
     local size=
     for _ in $(seq 50); do
-        size=$(xdotool getwindowgeometry "$window" | sed -n 's/^ *Geometry: //p')
+        size=$(xdotool getwindowgeometry "$window" 2>/dev/null | sed -n 's/^ *Geometry: //p' || true)
         [[ $size != 494x506 ]] || break
         sleep 0.1
     done

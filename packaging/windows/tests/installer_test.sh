@@ -10,10 +10,11 @@
 # a second start and a second install that keep it, and a silent uninstall
 # that removes the program and its entries and leaves the diary. Needs the X
 # display that scripts/test-windows starts.
-# Usage: installer_test.sh <build folder> <start_menu_entry.exe>
+# Usage: installer_test.sh <build folder> <start_menu_entry.exe> <version>
 set -euo pipefail
 build=$1
 entry_reader=$2
+version=$3
 tree=$(cd "$(dirname "$0")/../../.." && pwd)
 scratch=$(mktemp -d)
 cleanup() {
@@ -55,7 +56,7 @@ programs=$(unix "$(wine cmd /c 'echo %LOCALAPPDATA%' </dev/null 2>/dev/null | tr
 [[ -f $programs/oblakan.exe && -f $programs/oblakan-start.exe ]] || fail "the program is not in $programs"
 menu=$(unix "$(wine cmd /c 'echo %APPDATA%' </dev/null 2>/dev/null | tr -d '\r')")/Microsoft/Windows/Start\ Menu/Programs
 [[ -f $menu/Oblakan.lnk ]] || fail "no Start-menu entry in $menu"
-for pair in "DisplayName=Oblakan" "DisplayVersion=1.0" "Publisher=tým Oblakan"; do
+for pair in "DisplayName=Oblakan" "DisplayVersion=$version" "Publisher=tým Oblakan"; do
     [[ $(value "${pair%%=*}") == "${pair#*=}" ]] || fail "the list entry's ${pair%%=*} is \"$(value "${pair%%=*}")\""
 done
 [[ $(value QuietUninstallString) == *'uninstall.exe" /S' ]] || fail "no quiet uninstall command"
@@ -69,8 +70,10 @@ mapfile -t shortcut < <(wine "$entry_reader" "$(winepath -w "$menu/Oblakan.lnk")
 diary=$(unix "${shortcut[3]}")/Oblakan
 [[ ! -e $diary ]] || fail "the install made the diary folder already"
 
+# In the background: a launcher that failed would wait for its message box to
+# be answered, which wait_for_window sees as a window of the wrong size.
 start_entry() {
-    (cd "$(unix "${shortcut[2]}")" && wine "${shortcut[0]}" ${shortcut[1]} </dev/null >/dev/null 2>&1)
+    (cd "$(unix "${shortcut[2]}")" && wine "${shortcut[0]}" ${shortcut[1]} </dev/null >/dev/null 2>&1 &)
     wait_for_window
 }
 # Closed as a user closes it, with Alt+F4; with nothing unsaved it asks nothing
@@ -79,7 +82,7 @@ close_program() {
     xdotool windowfocus --sync "$window" key alt+F4
     local _
     for _ in $(seq 100); do
-        pgrep -f 'oblakan\.exe' >/dev/null || return 0
+        pgrep -f 'Programs.Oblakan.oblakan\.exe' >/dev/null || return 0
         sleep 0.1
     done
     fail "the program did not end when its window was closed"
@@ -108,7 +111,7 @@ uninstaller=${uninstaller%%\"*}
 wine "$uninstaller" ${uninstall##*\" } </dev/null >/dev/null 2>&1 || fail "the silent uninstall failed"
 # The uninstaller finishes from a copy of itself in the temporary folder.
 for _ in $(seq 100); do
-    [[ -e $programs ]] || break
+    [[ -e $programs || -n $(value DisplayName) ]] || break
     sleep 0.1
 done
 [[ ! -e $programs ]] || fail "the program folder is still there: $(ls -A "$programs")"
