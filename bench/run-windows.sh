@@ -15,13 +15,10 @@ set -euo pipefail
 runs=${1:-50}
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 cd "$source_dir"
-scripts/install-deps windows
-qt=$(scripts/build-qt-windows)
 build=$source_dir/build-bench-windows
 cmake -S . -B build-bench -G Ninja -DOBLAKAN_BENCH=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build-bench --target startup_ratio
-cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DOBLAKAN_QT_WINDOWS="$qt" \
-    -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DOBLAKAN_BENCH=ON >/dev/null
+scripts/configure-windows "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DOBLAKAN_BENCH=ON >/dev/null
 cmake --build "$build" --target startup_window startup_floor
 
 . scripts/wine-session
