@@ -8,6 +8,10 @@
 // fsync of a regular file fails with ENOSPC, as it can where space is only
 // claimed on flush (network and thin-provisioned disks).
 //
+// Slow disks: with OBLAKAN_SLOW_WRITES=<t>, a write to a regular file writes
+// at most 16 KiB and waits t microseconds first, so that the writing of one
+// file takes long enough for a kill to land inside it.
+//
 // Folders: with OBLAKAN_FOLDER_FSYNC_ERRNO=<e>, every fsync of a folder fails
 // with errno e, as on file systems that cannot sync one. With
 // OBLAKAN_FOLDER_SYNC_LOG=<file>, every fsync of a folder appends a line
@@ -18,6 +22,7 @@
 // <path>, the first exclusive lock taken first renames <path>.replacement over
 // <path>, as another save finishing between our open and our lock would.
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdarg>
@@ -78,6 +83,11 @@ void recordFolderSync(int fd, long long fileSyncs)
 
 extern "C" ssize_t write(int fd, const void *bytes, size_t count)
 {
+    const long long pause = settingOr("OBLAKAN_SLOW_WRITES", 0);
+    if (pause > 0 && hasType(fd, S_IFREG)) {
+        ::usleep(static_cast<useconds_t>(pause));
+        count = std::min<size_t>(count, 16 * 1024);
+    }
     const long long fullAt = settingOr("OBLAKAN_DISK_FULL_AT", -1);
     if (fullAt >= 0 && hasType(fd, S_IFREG)) {
         const off_t position = ::lseek(fd, 0, SEEK_CUR);

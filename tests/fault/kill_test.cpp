@@ -50,13 +50,17 @@ struct TempFileKind {
     bool partialLeftovers; // whether a kill can leave a named copy half written
 };
 
+// Writes are slowed where a copy is named while written: on a fast disk a
+// whole file is written in a few microseconds and no kill would land inside.
+const char *const slowWrites = "OBLAKAN_SLOW_WRITES=1000";
+
 #ifdef _WIN32
 // Windows has no unnamed files: the copy is always named from the start.
-const std::vector<TempFileKind> tempFileKinds{{"named from the start", {}, true}};
+const std::vector<TempFileKind> tempFileKinds{{"named from the start", shimEnvironment({slowWrites}), true}};
 #else
 const std::vector<TempFileKind> tempFileKinds{
     {"unnamed until complete", {}, false},
-    {"named from the start", shimEnvironment({"OBLAKAN_NO_TMPFILE=1"}), true},
+    {"named from the start", shimEnvironment({"OBLAKAN_NO_TMPFILE=1", slowWrites}), true},
 };
 #endif
 

@@ -11,6 +11,8 @@
 // that file and the next fails with ERROR_DISK_FULL. With
 // OBLAKAN_FAILING_FSYNC=<k>, the k-th FlushFileBuffers of a disk file fails
 // with ERROR_DISK_FULL, as it can where space is only claimed on flush. With
+// OBLAKAN_SLOW_WRITES=<t>, a write to a disk file writes at most 16 KiB and
+// waits t microseconds first, so that a kill can land inside a file. With
 // OBLAKAN_HELD_RENAMES=<k>, the first k renames of a file over another fail
 // as when a reader has just opened the target: with ERROR_ACCESS_DENIED, as
 // Windows and Wine refuse to replace an open file, and every other time with
@@ -72,12 +74,19 @@ FlushFileBuffersCall realFlushFileBuffers = nullptr;
 SetFileInformationByHandleCall realSetFileInformationByHandle = nullptr;
 
 long long fullAt = -1;
+long long slowWrites = 0;
 long long failingFlush = 0;
 long long heldRenames = 0;
 
-BOOL WINAPI writeFileOnFullDisk(HANDLE file, LPCVOID bytes, DWORD count, LPDWORD written, LPOVERLAPPED overlapped)
+BOOL WINAPI writeFileSlowlyOrOnFullDisk(HANDLE file, LPCVOID bytes, DWORD count, LPDWORD written,
+                                        LPOVERLAPPED overlapped)
 {
-    if (::GetFileType(file) == FILE_TYPE_DISK) {
+    if (::GetFileType(file) == FILE_TYPE_DISK && slowWrites > 0) {
+        // Sleep takes milliseconds; a pause shorter than one still yields.
+        ::Sleep(static_cast<DWORD>(slowWrites / 1000));
+        count = std::min<DWORD>(count, 16 * 1024);
+    }
+    if (::GetFileType(file) == FILE_TYPE_DISK && fullAt >= 0) {
         LARGE_INTEGER position{};
         ::SetFilePointerEx(file, LARGE_INTEGER{}, &position, FILE_CURRENT);
         if (position.QuadPart >= fullAt) {
@@ -126,8 +135,9 @@ struct InstalledShim {
     InstalledShim()
     {
         fullAt = settingOr("OBLAKAN_DISK_FULL_AT", -1);
-        if (fullAt >= 0)
-            redirect("WriteFile", &writeFileOnFullDisk, realWriteFile);
+        slowWrites = settingOr("OBLAKAN_SLOW_WRITES", 0);
+        if (fullAt >= 0 || slowWrites > 0)
+            redirect("WriteFile", &writeFileSlowlyOrOnFullDisk, realWriteFile);
         failingFlush = settingOr("OBLAKAN_FAILING_FSYNC", 0);
         if (failingFlush > 0)
             redirect("FlushFileBuffers", &flushFileBuffersFailingOnce, realFlushFileBuffers);
