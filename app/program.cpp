@@ -5,7 +5,7 @@
 #include "app/program.h"
 
 #include "ui/build_settings.h"
-#include "ui/default_font.h"
+#include "ui/program_look.h"
 
 #include <QApplication>
 
@@ -15,7 +15,7 @@ Program::Program() : m_errorReport(m_dialogs, [] { std::_Exit(0); })
 {
     QCoreApplication::setApplicationVersion(QString::fromLatin1(oblakan::version));
     // Before any window exists, so that every window is made with it.
-    QApplication::setFont(defaultDialogFont());
+    applyProgramLook();
     Form1 = std::make_unique<TForm1>(Form1Services{m_dialogs, m_errorReport, m_launcher, m_browser, m_clock,
                                                    ClockFormat::fromUserSettings(), [] { QCoreApplication::quit(); },
                                                    QString::fromUtf8(oblakan::facebookUrl)});

@@ -5,7 +5,7 @@
 // What a screen reader says of each control the user can reach on the three
 // screens: the fields by the labels beside them, the rest by what they are.
 #include "support/forms/main_window_helpers.h"
-#include "ui/default_font.h"
+#include "ui/program_look.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -77,7 +77,7 @@ private slots:
     void licenceBadgeDescribesTheLicence();
 };
 
-void AccessibilityTest::initTestCase() { QApplication::setFont(defaultDialogFont()); }
+void AccessibilityTest::initTestCase() { applyProgramLook(); }
 
 void AccessibilityTest::namesEveryReachableControl_data()
 {

@@ -5,7 +5,7 @@
 // The entry screen: adding, deleting and saving record lines, checked on
 // screen and in the month's three files byte for byte.
 #include "support/forms/main_window_helpers.h"
-#include "ui/default_font.h"
+#include "ui/program_look.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -75,7 +75,7 @@ private:
     std::unique_ptr<FormFixture> m_fixture;
 };
 
-void EntryTest::initTestCase() { QApplication::setFont(defaultDialogFont()); }
+void EntryTest::initTestCase() { applyProgramLook(); }
 
 void EntryTest::init()
 {

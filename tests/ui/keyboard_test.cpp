@@ -7,7 +7,7 @@
 // key goes through the window, as a real key press does, to whatever has the
 // focus.
 #include "support/forms/main_window_helpers.h"
-#include "ui/default_font.h"
+#include "ui/program_look.h"
 
 #include <QApplication>
 #include <QTableView>
@@ -46,7 +46,7 @@ private:
     std::unique_ptr<FormFixture> m_fixture;
 };
 
-void KeyboardTest::initTestCase() { QApplication::setFont(defaultDialogFont()); }
+void KeyboardTest::initTestCase() { applyProgramLook(); }
 
 void KeyboardTest::init()
 {

@@ -4,7 +4,7 @@
 
 // The log screen: reading any month's saved lines, without writing anything.
 #include "support/forms/main_window_helpers.h"
-#include "ui/default_font.h"
+#include "ui/program_look.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -66,6 +66,7 @@ private slots:
     void cleanup();
 
     void openingShowsTheSmallMonthButtonsAndAWideEmptyList();
+    void smallMonthButtonsShowTheAccentsOverCapitals();
     void eachMonthButtonShowsItsMonth_data();
     void eachMonthButtonShowsItsMonth();
     void monthsOneAfterAnother_data();
@@ -84,7 +85,7 @@ private:
     std::unique_ptr<FormFixture> m_fixture;
 };
 
-void LogScreenTest::initTestCase() { QApplication::setFont(defaultDialogFont()); }
+void LogScreenTest::initTestCase() { applyProgramLook(); }
 
 void LogScreenTest::init()
 {
@@ -115,6 +116,14 @@ void LogScreenTest::openingShowsTheSmallMonthButtonsAndAWideEmptyList()
     // The keys choose a month at once, not the empty list.
     QCOMPARE(QApplication::focusWidget(), control(form(), u"Button17"_s));
     QCOMPARE(form().mesic, 0);
+}
+
+void LogScreenTest::smallMonthButtonsShowTheAccentsOverCapitals()
+{
+    QVERIFY(uitest::click(control(form(), u"Button16"_s)));
+    // 18 px high, they leave the least room above a capital.
+    QCOMPARE(uitest::captionsWithTheirFirstAccentDrawn(form(), uitest::numbered(u"Button"_s, 17, 28)),
+             QStringList({u"Únor"_s, u"Červen"_s, u"Červenec"_s, u"Říjen"_s}));
 }
 
 void LogScreenTest::eachMonthButtonShowsItsMonth_data()

@@ -5,7 +5,7 @@
 // Leaving the menu: choosing a month for entry, and the way back by restarting.
 #include "support/fakes/restart_report.h"
 #include "support/forms/main_window_helpers.h"
-#include "ui/default_font.h"
+#include "ui/program_look.h"
 
 #include <QApplication>
 #include <QDir>
@@ -75,7 +75,7 @@ private:
     std::unique_ptr<FormFixture> m_fixture;
 };
 
-void ScreenFlowTest::initTestCase() { QApplication::setFont(defaultDialogFont()); }
+void ScreenFlowTest::initTestCase() { applyProgramLook(); }
 
 void ScreenFlowTest::init()
 {

@@ -6,7 +6,7 @@
 // its place, with its text, look, stacking and keyboard order.
 #include "support/forms/main_window_helpers.h"
 #include "support/forms/window_frame.h"
-#include "ui/default_font.h"
+#include "ui/program_look.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -69,6 +69,7 @@ private slots:
     void pictures();
     void frames();
     void wrappedInvitationFitsItsTwoLines();
+    void monthButtonsShowTheAccentsOverCapitals();
     void licenceNoticeHasFourLines();
     void staticTextsLieUnderButtonsEditsAndTheList();
     void licenceBubbleLiesOverTheBottomStrip();
@@ -85,7 +86,7 @@ private:
 void StartScreenTest::initTestCase()
 {
     // As the program does before creating its windows.
-    QApplication::setFont(defaultDialogFont());
+    applyProgramLook();
 }
 
 void StartScreenTest::init()
@@ -241,7 +242,8 @@ void StartScreenTest::otherControlsUseTheDefaultFont()
         const auto *widget = qobject_cast<const QWidget *>(child);
         if (!widget || widget->isWindow() || styled.contains(widget->objectName()))
             continue;
-        if (widget->testAttribute(Qt::WA_SetFont) || widget->font() != QApplication::font(widget))
+        // The program's font, not one the system keeps for that kind of widget.
+        if (widget->testAttribute(Qt::WA_SetFont) || widget->font() != QApplication::font())
             ownFont.append(widget->objectName());
     }
     QCOMPARE(ownFont, QStringList());
@@ -303,6 +305,12 @@ void StartScreenTest::wrappedInvitationFitsItsTwoLines()
     QCOMPARE(invitation->alignment() & Qt::AlignVertical_Mask, Qt::AlignTop);
     QVERIFY2(invitation->heightForWidth(invitation->width()) <= invitation->height(),
              "the wrapped text is taller than its box");
+}
+
+void StartScreenTest::monthButtonsShowTheAccentsOverCapitals()
+{
+    QCOMPARE(uitest::captionsWithTheirFirstAccentDrawn(form(), uitest::numbered(u"Button"_s, 4, 15)),
+             QStringList({u"Únor"_s, u"Červen"_s, u"Červenec"_s, u"Říjen"_s}));
 }
 
 void StartScreenTest::licenceNoticeHasFourLines()

@@ -8,7 +8,7 @@
 #include "support/forms/pointer_click.h"
 #include "support/forms/window_frame.h"
 #include "ui/build_settings.h"
-#include "ui/default_font.h"
+#include "ui/program_look.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -54,7 +54,7 @@ private:
     [[nodiscard]] static bool open(const FormFixture &fixture, const QString &opener);
 };
 
-void SideWindowsTest::initTestCase() { QApplication::setFont(defaultDialogFont()); }
+void SideWindowsTest::initTestCase() { applyProgramLook(); }
 
 void SideWindowsTest::addOpeners()
 {
@@ -337,10 +337,11 @@ void SideWindowsTest::calendarTextsFitInEveryLocale()
         const QVariant font = heading.data(Qt::FontRole);
         const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : days->font());
         const QString name = heading.data().toString();
-        if (name.isEmpty() || metrics.horizontalAdvance(name) > days->columnWidth(column) - margins)
-            cut.append(name);
+        const int room = days->columnWidth(column) - margins;
+        if (name.isEmpty() || metrics.horizontalAdvance(name) > room)
+            cut.append(u"%1 (%2 of %3 px)"_s.arg(name).arg(metrics.horizontalAdvance(name)).arg(room));
     }
-    QCOMPARE(cut, QStringList());
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u", "_s)));
 
     // The month heading, for every month: each button at least as wide as its
     // text needs, in order between the two arrows.

@@ -6,8 +6,8 @@
 // screen or window, for the README and for checking the layout by eye.
 #include "app/error_report_box.h"
 #include "support/fakes/fakes.h"
-#include "ui/default_font.h"
 #include "ui/dialogs.h"
+#include "ui/program_look.h"
 #include "ui/unit1.h"
 #include "ui/unit2.h"
 #include "ui/unit3.h"
@@ -168,8 +168,8 @@ void pictureDialogs(Studio &studio)
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    // The same default font as the program itself.
-    QApplication::setFont(defaultDialogFont());
+    // The same look as the program itself.
+    applyProgramLook();
     // Pictured as a Czech observer sees it: the clock and the calendar follow
     // the regional settings.
     QLocale::setDefault(QLocale(u"cs_CZ"_s));

@@ -9,11 +9,13 @@ using namespace Qt::StringLiterals;
 QFont defaultDialogFont()
 {
     // Arial Narrow comes only with some Office versions; Arial is on every
-    // Windows. At 9 px, set a quarter of a pixel tighter than it comes, its
-    // widest help line and the invitation's two lines fit their boxes with
-    // room to spare for the whole pixels that Windows rounds its letters to.
+    // Windows. At 11 px, the size of the dialog font the windows were drawn
+    // for, and set a whole pixel tighter, its widest help line and the
+    // invitation's two lines fit their boxes. Smaller sizes lose the accents
+    // over capitals, and a fraction of a pixel is rounded unevenly between
+    // letters.
     QFont font(u"Arial"_s);
-    font.setPixelSize(9);
-    font.setLetterSpacing(QFont::AbsoluteSpacing, -0.25);
+    font.setPixelSize(11);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, -1);
     return font;
 }

@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,26 @@
 using namespace Qt::StringLiterals;
 
 namespace uitest {
+
+QStringList captionsWithTheirFirstAccentDrawn(const TForm1 &form, const QStringList &names)
+{
+    QStringList drawn;
+    for (const QString &name : names) {
+        auto *button = control<QAbstractButton>(form, name);
+        const QString caption = button->text();
+        const QString decomposed = caption.left(1).normalized(QString::NormalizationForm_D);
+        if (!caption.at(0).isUpper() || decomposed.size() < 2)
+            continue;
+        const QImage withAccent = button->grab().toImage();
+        // The bare letter has the accented one's width, so only the accent can differ.
+        button->setText(decomposed.left(1) + caption.mid(1));
+        const QImage withoutAccent = button->grab().toImage();
+        button->setText(caption);
+        if (withAccent != withoutAccent)
+            drawn.append(caption);
+    }
+    return drawn;
+}
 
 QStringList numbered(const QString &kind, int first, int last)
 {

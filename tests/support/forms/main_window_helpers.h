@@ -42,6 +42,10 @@ QStringList logScreenButtons();
 // Controls whose visibility is not as expected, as "Name: shown" / "Name: hidden".
 QStringList visibilityMismatches(const TForm1 &form, const QStringList &shown, const QStringList &hidden);
 
+// The captions of the buttons `names` that begin with an accented capital
+// whose accent is drawn: the button's pixels change when the capital loses it.
+QStringList captionsWithTheirFirstAccentDrawn(const TForm1 &form, const QStringList &names);
+
 // Shows the main window and waits until it is on screen.
 [[nodiscard]] bool showForm(FormFixture &fixture);
 
