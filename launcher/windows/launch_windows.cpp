@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 namespace oblakan::launch {
 namespace {
 
-// The folder the launcher was installed in, beside the program and the templates.
+// The folder the launcher was installed in, beside the program and "šablony".
 fs::path installFolder()
 {
     std::wstring path(MAX_PATH, L'\0');
@@ -53,7 +53,9 @@ fs::path diaryFolder()
     return folder;
 }
 
-fs::path templatesFolder() { return installFolder(); }
+// Not beside the program: there a "log" folder would be a diary, which the
+// next install would replace and the uninstaller remove.
+fs::path templatesFolder() { return installFolder() / L"šablony"; }
 
 fs::path programPath() { return installFolder() / L"oblakan.exe"; }
 

@@ -54,6 +54,13 @@ value() {
 wine "$installer" /S </dev/null >/dev/null 2>&1 || fail "the silent install failed"
 programs=$(unix "$(wine cmd /c 'echo %LOCALAPPDATA%' </dev/null 2>/dev/null | tr -d '\r')")/Programs/Oblakan
 [[ -f $programs/oblakan.exe && -f $programs/oblakan-start.exe ]] || fail "the program is not in $programs"
+# No diary beside the program, where installs would replace it: the month
+# folders are the launcher's templates.
+for folder in log "prázdné logy"; do
+    [[ ! -e $programs/$folder ]] || fail "the program folder has $folder beside the program"
+    [[ $(find "$programs/šablony/$folder" -name '*.oblak' -size 0 | wc -l) == 12 ]] \
+        || fail "šablony/$folder does not hold the twelve empty months"
+done
 menu=$(unix "$(wine cmd /c 'echo %APPDATA%' </dev/null 2>/dev/null | tr -d '\r')")/Microsoft/Windows/Start\ Menu/Programs
 [[ -f $menu/Oblakan.lnk ]] || fail "no Start-menu entry in $menu"
 for pair in "DisplayName=Oblakan" "DisplayVersion=$version" "Publisher=tým Oblakan"; do
