@@ -11,9 +11,9 @@
 
 namespace {
 
-// The chosen style with item texts left unclipped: a caption taller than the
-// room inside its button's frame overflows into that margin instead of losing
-// its top.
+// The application's style with item texts left unclipped: a caption taller
+// than the room inside its button's frame overflows into that margin instead
+// of losing its top. A widget's own edges still clip what it paints.
 class UnclippedCaptionStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;

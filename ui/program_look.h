@@ -7,6 +7,6 @@
 // The look every window is made with: the default dialog font, and button
 // captions drawn whole. A small month button is 18 px high, and a style that
 // keeps a margin inside its frame would otherwise cut the accents off "Únor",
-// "Červen" and "Říjen". Called once, before any window exists; the style the
-// user chose (-style) is kept beneath.
+// "Červen" and "Říjen". Called once, before any window exists; the system's
+// own style stays beneath.
 void applyProgramLook();
