@@ -29,7 +29,9 @@ public:
 
 void applyProgramLook()
 {
-    QApplication::setStyle(new UnclippedCaptionStyle(QApplication::style()->name()));
+    // Made once per application: a program made again keeps the style it has.
+    if (!dynamic_cast<const UnclippedCaptionStyle *>(QApplication::style()))
+        QApplication::setStyle(new UnclippedCaptionStyle(QApplication::style()->name()));
     // After the style, which brings back the system's fonts for some kinds of
     // widget (item views on Windows): a font set for all replaces those.
     QApplication::setFont(defaultDialogFont());

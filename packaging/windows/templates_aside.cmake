@@ -7,6 +7,9 @@
 # installed program folder that diary would be replaced by the next install
 # and removed by the uninstaller. So the two month folders move to "šablony",
 # where the launcher takes them from to make the diary folder in Documents.
+if(NOT CPACK_GENERATOR STREQUAL "NSIS")
+    return() # a source package keeps the tree as it is
+endif()
 set(staged "${CPACK_TEMPORARY_INSTALL_DIRECTORY}")
 file(MAKE_DIRECTORY "${staged}/šablony")
 foreach(folder IN ITEMS "log" "prázdné logy")

@@ -52,7 +52,8 @@ struct TempFileKind {
 
 // Writes are slowed where a copy is named while written: on a fast disk a
 // whole file is written in a few microseconds and no kill would land inside.
-const char *const slowWrites = "OBLAKAN_SLOW_WRITES=1000";
+// A pause of 0.2 ms per 16 KiB keeps a whole save well inside the kills' 60 ms.
+const char *const slowWrites = "OBLAKAN_SLOW_WRITES=200";
 
 #ifdef _WIN32
 // Windows has no unnamed files: the copy is always named from the start.

@@ -12,8 +12,9 @@ QFont defaultDialogFont()
     // Windows. At 11 px, the size of the dialog font the windows were drawn
     // for, set a pixel tighter between letters but not between words, its
     // widest help line and the invitation's two lines fit their boxes.
-    // Smaller sizes lose the accents over capitals, and a fraction of a pixel
-    // is rounded unevenly between letters.
+    // At 9 px no accent showed over a capital (seen under Wine), and the
+    // fraction of a pixel that would fit 10 px is rounded unevenly between
+    // letters.
     QFont font(u"Arial"_s);
     font.setPixelSize(11);
     font.setLetterSpacing(QFont::AbsoluteSpacing, -1);

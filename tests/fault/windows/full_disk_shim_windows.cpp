@@ -19,6 +19,7 @@
 // ERROR_SHARING_VIOLATION.
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -82,8 +83,10 @@ BOOL WINAPI writeFileSlowlyOrOnFullDisk(HANDLE file, LPCVOID bytes, DWORD count,
                                         LPOVERLAPPED overlapped)
 {
     if (::GetFileType(file) == FILE_TYPE_DISK && slowWrites > 0) {
-        // Sleep takes milliseconds; a pause shorter than one still yields.
-        ::Sleep(static_cast<DWORD>(slowWrites / 1000));
+        // Waited out on the clock: Sleep counts whole timer ticks, often 15.6 ms.
+        const auto end = std::chrono::steady_clock::now() + std::chrono::microseconds(slowWrites);
+        while (std::chrono::steady_clock::now() < end)
+            ::SwitchToThread();
         count = std::min<DWORD>(count, 16 * 1024);
     }
     if (::GetFileType(file) == FILE_TYPE_DISK && fullAt >= 0) {

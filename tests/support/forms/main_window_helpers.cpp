@@ -13,12 +13,49 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QTableView>
 #include <QTest>
+
+#include <cstring>
 
 using namespace Qt::StringLiterals;
 
 namespace uitest {
+
+namespace {
+
+// The rows in which two images of one size and format differ.
+int differingRows(const QImage &a, const QImage &b)
+{
+    int rows = 0;
+    for (int y = 0; y < a.height(); ++y)
+        rows += std::memcmp(a.constScanLine(y), b.constScanLine(y), static_cast<std::size_t>(a.bytesPerLine())) != 0;
+    return rows;
+}
+
+// The rows an accent takes, drawn whole: `accented` and `bare` in `font`, on
+// a canvas with room to spare above and below.
+int accentRows(const QWidget &widget, const QString &accented, const QString &bare)
+{
+    const QFontMetrics metrics(widget.font());
+    const qreal ratio = widget.devicePixelRatioF();
+    QImage canvas(QSize(metrics.horizontalAdvance(accented) + 20, 4 * metrics.height()) * ratio,
+                  QImage::Format_ARGB32_Premultiplied);
+    canvas.setDevicePixelRatio(ratio);
+    const auto draw = [&](const QString &text) {
+        canvas.fill(Qt::white);
+        QPainter painter(&canvas);
+        painter.setFont(widget.font());
+        painter.setPen(Qt::black);
+        painter.drawText(QPoint(10, 2 * metrics.height()), text);
+        painter.end();
+        return canvas.copy();
+    };
+    return differingRows(draw(accented), draw(bare));
+}
+
+} // namespace
 
 QStringList captionsWithTheirFirstAccentDrawn(const TForm1 &form, const QStringList &names)
 {
@@ -27,14 +64,17 @@ QStringList captionsWithTheirFirstAccentDrawn(const TForm1 &form, const QStringL
         auto *button = control<QAbstractButton>(form, name);
         const QString caption = button->text();
         const QString decomposed = caption.left(1).normalized(QString::NormalizationForm_D);
-        if (!caption.at(0).isUpper() || decomposed.size() < 2)
+        if (caption.isEmpty() || !caption.at(0).isUpper() || decomposed.size() < 2)
             continue;
+        // The bare letter has the accented one's width, so only the accent differs.
+        const QString bare = decomposed.left(1) + caption.mid(1);
         const QImage withAccent = button->grab().toImage();
-        // The bare letter has the accented one's width, so only the accent can differ.
-        button->setText(decomposed.left(1) + caption.mid(1));
+        button->setText(bare);
         const QImage withoutAccent = button->grab().toImage();
         button->setText(caption);
-        if (withAccent != withoutAccent)
+        // Every row of the accent, not just some: a clipped one loses its top.
+        const int whole = accentRows(*button, caption, bare);
+        if (whole > 0 && differingRows(withAccent, withoutAccent) == whole)
             drawn.append(caption);
     }
     return drawn;

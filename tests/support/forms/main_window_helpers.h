@@ -43,7 +43,8 @@ QStringList logScreenButtons();
 QStringList visibilityMismatches(const TForm1 &form, const QStringList &shown, const QStringList &hidden);
 
 // The captions of the buttons `names` that begin with an accented capital
-// whose accent is drawn: the button's pixels change when the capital loses it.
+// whose accent is drawn whole: the button's pixels change, in as many rows as
+// the accent takes, when the capital loses it.
 QStringList captionsWithTheirFirstAccentDrawn(const TForm1 &form, const QStringList &names);
 
 // Shows the main window and waits until it is on screen.
