@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 #include <windows.h>
@@ -109,9 +110,10 @@ SaverProcess::SaverProcess(const std::vector<std::string> &arguments, const std:
         || !::CreatePipe(&m_running->output, &childOutput, &inherited, 0)
         || !::SetHandleInformation(m_running->input, HANDLE_FLAG_INHERIT, 0)
         || !::SetHandleInformation(m_running->output, HANDLE_FLAG_INHERIT, 0)) {
+        const DWORD error = ::GetLastError();
         closeHandle(childInput);
         closeHandle(childOutput);
-        throw std::runtime_error("CreatePipe failed");
+        throw std::runtime_error("CreatePipe failed with error " + std::to_string(error));
     }
 
     STARTUPINFOW startup{};
@@ -121,12 +123,22 @@ SaverProcess::SaverProcess(const std::vector<std::string> &arguments, const std:
     startup.hStdOutput = childOutput;
     startup.hStdError = ::GetStdHandle(STD_ERROR_HANDLE);
     PROCESS_INFORMATION started{};
-    const BOOL created = ::CreateProcessW(saverPath.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
-                                          CREATE_UNICODE_ENVIRONMENT, block.data(), nullptr, &startup, &started);
+    BOOL created = FALSE;
+    DWORD error = ERROR_SUCCESS;
+    // Wine now and then loses a process while it starts, with the machine
+    // busy (ERROR_INTERNAL_ERROR); these tests are about saves, so it is
+    // started again.
+    for (int attempt = 0; attempt < 3 && !created; ++attempt) {
+        created = ::CreateProcessW(saverPath.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
+                                   CREATE_UNICODE_ENVIRONMENT, block.data(), nullptr, &startup, &started);
+        error = created ? ERROR_SUCCESS : ::GetLastError();
+        if (error != ERROR_INTERNAL_ERROR)
+            break;
+    }
     closeHandle(childInput);
     closeHandle(childOutput);
     if (!created)
-        throw std::runtime_error("CreateProcessW failed");
+        throw std::runtime_error("CreateProcessW failed with error " + std::to_string(error));
     ::CloseHandle(started.hThread);
     m_running->process = started.hProcess;
 }
