@@ -51,7 +51,7 @@ value() {
         | sed 's/^"\(.*\)"$/\1/; s/\\"/"/g; s/\\\\/\\/g'
 }
 
-wine "$installer" /S </dev/null >/dev/null 2>&1 || fail "the silent install failed"
+wine "$installer" /S </dev/null >/dev/null 2>&1 || fail "the silent install failed (exit status $?)"
 programs=$(unix "$(wine cmd /c 'echo %LOCALAPPDATA%' </dev/null 2>/dev/null | tr -d '\r')")/Programs/Oblakan
 [[ -f $programs/oblakan.exe && -f $programs/oblakan-start.exe ]] || fail "the program is not in $programs"
 # No diary beside the program, where installs would replace it: the month
@@ -106,7 +106,7 @@ start_entry
 check_january "$diary/log"
 close_program
 
-wine "$installer" /S </dev/null >/dev/null 2>&1 || fail "the second install failed"
+wine "$installer" /S </dev/null >/dev/null 2>&1 || fail "the second install failed (exit status $?)"
 check_january "$diary/log"
 [[ $(months) == 23 ]] || fail "after the second install the diary holds $(months) other empty months, not 23"
 
@@ -115,7 +115,7 @@ check_january "$diary/log"
 uninstall=$(value QuietUninstallString)
 uninstaller=${uninstall#\"}
 uninstaller=${uninstaller%%\"*}
-wine "$uninstaller" ${uninstall##*\" } </dev/null >/dev/null 2>&1 || fail "the silent uninstall failed"
+wine "$uninstaller" ${uninstall##*\" } </dev/null >/dev/null 2>&1 || fail "the silent uninstall failed (exit status $?)"
 # The uninstaller finishes from a copy of itself in the temporary folder.
 for _ in $(seq 100); do
     [[ -e $programs || -n $(value DisplayName) ]] || break
