@@ -4,10 +4,11 @@
 
 #include "launcher/diary_files.h"
 
+#include "platform/posix/unique_fd.h"
+
 #include <cerrno>
 #include <string>
 #include <system_error>
-#include <utility>
 
 #include <fcntl.h>
 #include <stdio.h>
@@ -23,23 +24,6 @@ namespace {
 {
     throw fs::filesystem_error(what, path, std::error_code(error, std::generic_category()));
 }
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : m_fd(fd) {}
-    FileDescriptor(const FileDescriptor &) = delete;
-    FileDescriptor &operator=(const FileDescriptor &) = delete;
-    ~FileDescriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    int get() const { return m_fd; }
-    int release() { return std::exchange(m_fd, -1); }
-
-private:
-    int m_fd;
-};
 
 mode_t currentUmask()
 {
@@ -64,11 +48,11 @@ void makeFolder(const fs::path &folder)
 // Opens the target with O_EXCL, so a file that exists is never written to.
 void copyToNewFile(const fs::path &source, const fs::path &target)
 {
-    const FileDescriptor in(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
-    if (in.get() < 0)
+    const platform::UniqueFd in(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!in)
         fail("cannot read", source, errno);
-    FileDescriptor out(::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-    if (out.get() < 0) {
+    platform::UniqueFd out(::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (!out) {
         if (errno == EEXIST)
             return;
         fail("cannot create", target, errno);
@@ -95,7 +79,7 @@ void copyToNewFile(const fs::path &source, const fs::path &target)
             done += put;
         }
     }
-    if (::close(out.release()) != 0)
+    if (!out.close())
         abandon("cannot write", target, errno);
 }
 

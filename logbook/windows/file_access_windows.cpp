@@ -6,6 +6,7 @@
 
 #include "logbook/logbook_error.h"
 #include "logbook/whole_file_reader.h"
+#include "platform/windows/unique_handle.h"
 #include "platform/windows/wide_string.h"
 
 #include <algorithm>
@@ -18,27 +19,7 @@ namespace logbook::file_access {
 
 namespace {
 
-class UniqueHandle {
-public:
-    explicit UniqueHandle(HANDLE handle = INVALID_HANDLE_VALUE) : m_handle(handle) {}
-    UniqueHandle(const UniqueHandle &) = delete;
-    UniqueHandle &operator=(const UniqueHandle &) = delete;
-    ~UniqueHandle() { reset(); }
-
-    HANDLE get() const { return m_handle; }
-    explicit operator bool() const { return m_handle != INVALID_HANDLE_VALUE; }
-    void reset(HANDLE handle = INVALID_HANDLE_VALUE)
-    {
-        if (m_handle != INVALID_HANDLE_VALUE)
-            ::CloseHandle(m_handle);
-        m_handle = handle;
-    }
-    // Closes and reports whether the close itself succeeded.
-    bool close() { return ::CloseHandle(std::exchange(m_handle, INVALID_HANDLE_VALUE)) != 0; }
-
-private:
-    HANDLE m_handle;
-};
+using platform::UniqueHandle;
 
 // The paths are UTF-8 everywhere else; Windows takes them as UTF-16. Empty
 // when `path` is not valid UTF-8, which then opens nothing.

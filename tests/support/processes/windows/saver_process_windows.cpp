@@ -128,7 +128,7 @@ SaverProcess::SaverProcess(const std::vector<std::string> &arguments, const std:
     // Wine now and then loses a process while it starts, with the machine
     // busy (ERROR_INTERNAL_ERROR); these tests are about saves, so it is
     // started again.
-    for (int attempt = 0; attempt < 3 && !created; ++attempt) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
         created = ::CreateProcessW(saverPath.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
                                    CREATE_UNICODE_ENVIRONMENT, block.data(), nullptr, &startup, &started);
         error = created ? ERROR_SUCCESS : ::GetLastError();
