@@ -71,7 +71,10 @@ std::wstring systemPath(const std::wstring &path)
 
 // The fresh copy of a file, written beside it and put in its place at the end.
 // It is open without sharing, and with the right to rename it, until it has
-// its new name: no other save can remove or take it meanwhile.
+// its new name: no other save can remove or take it meanwhile. Until it is
+// complete it is marked for deletion, which Windows carries out when its
+// handle closes, also when the program is killed: a save that dies part way
+// leaves no half copy behind.
 class TempFile {
 public:
     explicit TempFile(std::wstring path) : m_path(std::move(path))
@@ -81,18 +84,25 @@ public:
                                          FILE_ATTRIBUTE_NORMAL, nullptr));
             return static_cast<bool>(m_handle);
         };
-        // A copy left by a save killed before it was put in place is removed;
-        // one that another save still has open cannot be.
+        // A whole copy left by a save killed just before it was put in place
+        // is removed; one that another save still has open cannot be.
         m_named =
             createNew() || (::GetLastError() == ERROR_FILE_EXISTS && ::DeleteFileW(m_path.c_str()) && createNew());
         m_error = m_named ? ERROR_SUCCESS : ::GetLastError();
+        // A file system that cannot mark it still takes the save; the copy is
+        // then removed by hand, and one a kill leaves by the next save.
+        if (m_named)
+            m_marked = markForDeletion(true);
     }
     TempFile(const TempFile &) = delete;
     TempFile &operator=(const TempFile &) = delete;
+    // A copy that was not put in place goes with its handle.
     ~TempFile()
     {
+        if (m_named && !m_marked)
+            m_marked = markForDeletion(true);
         m_handle.reset();
-        if (m_named)
+        if (m_named && !m_marked)
             ::DeleteFileW(m_path.c_str());
     }
 
@@ -109,6 +119,15 @@ public:
         FILE_BASIC_INFO basic{};
         basic.FileAttributes = (attributes & kept) | FILE_ATTRIBUTE_ARCHIVE;
         return ::SetFileInformationByHandle(m_handle.get(), FileBasicInfo, &basic, sizeof basic) != 0;
+    }
+
+    // Unmarks the complete copy, which a marked file could not be renamed as.
+    // From here on a kill leaves it whole beside the file.
+    bool keepOnClose()
+    {
+        if (m_marked && markForDeletion(false))
+            m_marked = false;
+        return !m_marked;
     }
 
     // Renames the copy over `target`, a file in the same folder, in one step:
@@ -149,9 +168,17 @@ public:
     }
 
 private:
+    bool markForDeletion(bool marked)
+    {
+        FILE_DISPOSITION_INFO disposition{};
+        disposition.DeleteFile = marked;
+        return ::SetFileInformationByHandle(m_handle.get(), FileDispositionInfo, &disposition, sizeof disposition) != 0;
+    }
+
     std::wstring m_path;
     UniqueHandle m_handle;
     bool m_named = false;
+    bool m_marked = false;
     DWORD m_error = ERROR_SUCCESS;
 };
 
@@ -224,7 +251,7 @@ std::string replaceFile(const std::string &path, const ByteSource &content)
         throw isDiskFull(temp.error()) ? writeError() : cannotCreate();
     if (!content([&temp](std::string_view piece) { return writeAll(temp.handle(), piece); }))
         throw writeError();
-    if (!::FlushFileBuffers(temp.handle()) || !temp.takeAttributes(info.dwFileAttributes))
+    if (!::FlushFileBuffers(temp.handle()) || !temp.takeAttributes(info.dwFileAttributes) || !temp.keepOnClose())
         throw writeError();
     // The rename needs the target closed. Another save that opens it now is
     // stopped by our copy, which it can neither open nor remove.

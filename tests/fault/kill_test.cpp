@@ -27,10 +27,8 @@ constexpr unsigned randomSeed = 20120115;
 
 const std::vector<std::string> monthFileNames{"leden.csv", "leden.oblak", "leden.txt"};
 
-// The name of a month file's new copy before it is renamed over the file. An
-// unnamed copy gets it only once complete; without unnamed files it has it
-// from the start, and a kill while it is written leaves a partial one.
-bool isLeftoverName(const std::string &name)
+// The name of a month file's new copy before it is renamed over the file.
+bool isCopyName(const std::string &name)
 {
     for (const std::string &file : monthFileNames) {
         if (name == "." + file + ".saving")
@@ -47,7 +45,8 @@ bool isMonthFileName(const std::string &name)
 struct TempFileKind {
     const char *name;
     std::vector<std::string> environment;
-    bool partialLeftovers; // whether a kill can leave a named copy half written
+    bool namedWhileWritten; // whether the copy shows in the folder while it is written
+    bool partialLeftovers;  // whether a kill can leave that copy half written
 };
 
 // Writes are slowed where a copy is named while written: on a fast disk a
@@ -56,14 +55,18 @@ struct TempFileKind {
 const char *const slowWrites = "OBLAKAN_SLOW_WRITES=200";
 
 #ifdef _WIN32
-// Windows has no unnamed files: the copy is always named from the start.
-const std::vector<TempFileKind> tempFileKinds{{"named from the start", shimEnvironment({slowWrites}), true}};
+// Windows has no unnamed files: the copy is named from the start, and marked
+// for deletion until it is complete.
+const std::vector<TempFileKind> tempFileKinds{
+    {"marked for deletion until complete", shimEnvironment({slowWrites}), true, false}};
 #else
 const std::vector<TempFileKind> tempFileKinds{
-    {"unnamed until complete", {}, false},
-    {"named from the start", shimEnvironment({"OBLAKAN_NO_TMPFILE=1", slowWrites}), true},
+    {"unnamed until complete", {}, false, false},
+    {"named from the start", shimEnvironment({"OBLAKAN_NO_TMPFILE=1", slowWrites}), true, true},
 };
 #endif
+
+bool anyCopyIn(const std::vector<std::string> &names) { return std::any_of(names.begin(), names.end(), isCopyName); }
 
 void expectCompleteSaveLeavesOnlyTheMonthFiles(const TempFileKind &kind)
 {
@@ -91,12 +94,16 @@ TEST(KilledSave, EveryFileIsAlwaysOneWholeVersion)
         int killedBetweenFiles = 0;
         int killedWithLeftover = 0;
         int killedInsideAFile = 0;
+        int killedWithACopyOpen = 0;
         for (int kill = 0; kill < killCount; ++kill) {
             SCOPED_TRACE("kill " + std::to_string(kill));
             SaverProcess saver({"loop"}, kind.environment);
             // After its first save the saver is busy saving, not starting up.
             ASSERT_TRUE(saver.awaitByte()) << "the saver ended by itself";
             saver.passOutputFor(std::chrono::microseconds(microsecondsBeforeKill(random)));
+            // A copy seen just before the kill was most likely still being written.
+            if (kind.namedWhileWritten && anyCopyIn(folderEntries("log")))
+                ++killedWithACopyOpen;
             ASSERT_TRUE(saver.kill()) << "the saver ended by itself";
 
             std::set<char> versions;
@@ -107,7 +114,7 @@ TEST(KilledSave, EveryFileIsAlwaysOneWholeVersion)
                 if (isMonthFileName(name)) {
                     EXPECT_NE(version, '?') << name << " is torn";
                     versions.insert(version);
-                } else if (isLeftoverName(name)) {
+                } else if (isCopyName(name)) {
                     partialLeftover = partialLeftover || version == '?';
                     if (!kind.partialLeftovers) {
                         EXPECT_NE(version, '?') << "the leftover " << name << " is not a whole version";
@@ -132,10 +139,14 @@ TEST(KilledSave, EveryFileIsAlwaysOneWholeVersion)
         }
         expectCompleteSaveLeavesOnlyTheMonthFiles(kind);
         std::cout << killCount << " kills: " << killedBetweenFiles << " left the three files at different versions, "
-                  << killedWithLeftover << " left a named copy, " << killedInsideAFile << " of them partial\n";
+                  << killedWithACopyOpen << " came while a copy was there, " << killedWithLeftover << " left a copy, "
+                  << killedInsideAFile << " of them partial\n";
         // The kills really landed between the files of a save, and, where the
         // copy is named while written, inside the writing of one.
         EXPECT_GT(killedBetweenFiles, 0);
+        if (kind.namedWhileWritten) {
+            EXPECT_GT(killedWithACopyOpen, 0);
+        }
         if (kind.partialLeftovers) {
             EXPECT_GT(killedInsideAFile, 0);
         }
