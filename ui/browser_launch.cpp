@@ -4,8 +4,6 @@
 
 #include "ui/browser_launch.h"
 
-#include <algorithm>
-
 using namespace Qt::StringLiterals;
 
 BrowserLaunch browserLaunch(const platform::BrowserCommand &browser, const QString &address)
@@ -13,14 +11,14 @@ BrowserLaunch browserLaunch(const platform::BrowserCommand &browser, const QStri
     static const QString placeholder = u"%s"_s;
     BrowserLaunch launch;
     launch.program = QString::fromStdString(browser.program);
-    launch.arguments = QString::fromStdString(browser.parameterTemplate).split(u' ', Qt::SkipEmptyParts);
-    const auto holder = std::find_if(launch.arguments.begin(), launch.arguments.end(),
-                                     [](const QString &argument) { return argument.contains(placeholder); });
-    if (holder == launch.arguments.end())
-        launch.arguments.prepend(address);
+    launch.argumentText = QString::fromStdString(browser.parameterTemplate);
+    const qsizetype holder = launch.argumentText.indexOf(placeholder);
+    if (holder >= 0)
+        launch.argumentText.replace(holder, placeholder.size(), address);
+    else if (launch.argumentText.isEmpty() || launch.argumentText.front().isSpace())
+        launch.argumentText.prepend(address);
     else
-        holder->replace(holder->indexOf(placeholder), placeholder.size(), address);
-    // The command line the user is told about names exactly what was started.
-    launch.commandLine = launch.program + u' ' + launch.arguments.join(u' ');
+        launch.argumentText.prepend(address + u' ');
+    launch.commandLine = launch.program + u' ' + launch.argumentText;
     return launch;
 }

@@ -7,17 +7,17 @@
 #include "platform/browser.h"
 
 #include <QString>
-#include <QStringList>
 
-// How the browser is started with an address: the program, its arguments and
-// the command line the user is told about when the start fails.
+// How the browser is started with an address: the program, the filled
+// template that follows it on its command line, and that command line as the
+// user is told about it when the start fails.
 struct BrowserLaunch {
     QString program;
-    QStringList arguments;
+    QString argumentText;
     QString commandLine;
 };
 
 // The address goes in place of the template's first "%s", or in front of a
-// template without one. The template is split into arguments before the
-// address goes in, so the address is always exactly one argument or part of one.
+// template without one. The template is read by the system's own rule only
+// when the browser starts (platform::startDetachedWithArgumentText).
 BrowserLaunch browserLaunch(const platform::BrowserCommand &browser, const QString &address);

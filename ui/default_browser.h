@@ -6,15 +6,18 @@
 
 #include "platform/browser.h"
 
-// Finds the user's default web browser; tests give their own.
+#include <string_view>
+
+// Finds the user's default web browser for addresses of a scheme; tests give
+// their own.
 class DefaultBrowser {
 public:
     virtual ~DefaultBrowser() = default;
-    virtual platform::BrowserCommand find() const = 0;
+    virtual platform::BrowserCommand find(std::string_view scheme) const = 0;
 };
 
 // The browser the system names.
 class SystemDefaultBrowser : public DefaultBrowser {
 public:
-    platform::BrowserCommand find() const override { return platform::defaultBrowser(); }
+    platform::BrowserCommand find(std::string_view scheme) const override { return platform::defaultBrowser(scheme); }
 };

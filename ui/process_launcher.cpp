@@ -16,3 +16,9 @@ int SystemProcessLauncher::startDetached(const QString &program, const QStringLi
         nativeArguments.push_back(argument.toStdString());
     return platform::startDetached(QFile::encodeName(program).toStdString(), nativeArguments);
 }
+
+int SystemProcessLauncher::startDetachedWithArgumentText(const QString &program, const QString &argumentText)
+{
+    return platform::startDetachedWithArgumentText(QFile::encodeName(program).toStdString(),
+                                                   argumentText.toStdString());
+}

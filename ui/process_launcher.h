@@ -13,9 +13,13 @@ public:
     virtual ~ProcessLauncher() = default;
     // Starts `program` with `arguments` without waiting; 0 or the system's error number.
     virtual int startDetached(const QString &program, const QStringList &arguments) = 0;
+    // The same with the text that follows the program on its command line, read
+    // by the system's own rule (platform::startDetachedWithArgumentText).
+    virtual int startDetachedWithArgumentText(const QString &program, const QString &argumentText) = 0;
 };
 
 class SystemProcessLauncher : public ProcessLauncher {
 public:
     int startDetached(const QString &program, const QStringList &arguments) override;
+    int startDetachedWithArgumentText(const QString &program, const QString &argumentText) override;
 };

@@ -14,6 +14,7 @@
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <QUrl>
 
 #include <stdexcept>
 
@@ -67,8 +68,9 @@ void TForm1::mouseMoveEvent(QMouseEvent *event)
 
 void TForm1::Image3Click()
 {
-    const BrowserLaunch launch = browserLaunch(m_services.browser.find(), m_services.pageAddress);
-    const int error = m_services.launcher.startDetached(launch.program, launch.arguments);
+    const QString scheme = QUrl(m_services.pageAddress).scheme();
+    const BrowserLaunch launch = browserLaunch(m_services.browser.find(scheme.toStdString()), m_services.pageAddress);
+    const int error = m_services.launcher.startDetachedWithArgumentText(launch.program, launch.argumentText);
     if (error != 0)
         throw std::runtime_error("Failed to execute " + launch.commandLine.toStdString() + " : "
                                  + std::to_string(error));

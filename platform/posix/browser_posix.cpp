@@ -41,7 +41,8 @@ std::string findOnPath(std::string_view name)
 
 } // namespace
 
-// On freedesktop systems xdg-open hands an address to the user's chosen browser.
-BrowserCommand defaultBrowser() { return {findOnPath("xdg-open"), "%s"}; }
+// On freedesktop systems xdg-open hands an address to the browser the user
+// chose for its scheme.
+BrowserCommand defaultBrowser(std::string_view) { return {findOnPath("xdg-open"), "%s"}; }
 
 } // namespace platform

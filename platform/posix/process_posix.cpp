@@ -70,4 +70,9 @@ int startDetached(const std::string &program, const std::vector<std::string> &ar
     return got == static_cast<ssize_t>(sizeof error) ? error : 0;
 }
 
+int startDetachedWithArgumentText(const std::string &program, const std::string &argumentText)
+{
+    return startDetached(program, {argumentText});
+}
+
 } // namespace platform

@@ -6,6 +6,8 @@
 
 #include "platform/windows/wide_string.h"
 
+#include <utility>
+
 #include <windows.h>
 
 namespace platform {
@@ -36,22 +38,14 @@ void appendQuoted(std::wstring &commandLine, const std::wstring &argument)
     commandLine += L'"';
 }
 
-} // namespace
-
-int startDetached(const std::string &program, const std::vector<std::string> &arguments)
+// Starts `application` with `commandLine`, which begins with its name. The
+// program is named on its own, so it is never looked for by splitting the
+// command line at its spaces; no handles are inherited, and the child runs in
+// our working folder.
+int startCommandLine(const std::wstring &application, std::wstring commandLine)
 {
-    const std::wstring application = widen(program);
     if (application.empty())
         return ERROR_INVALID_NAME;
-    std::wstring commandLine;
-    appendQuoted(commandLine, application);
-    for (const std::string &argument : arguments) {
-        commandLine += L' ';
-        appendQuoted(commandLine, widen(argument));
-    }
-    // The program is named on its own, so it is never looked for by splitting
-    // the command line at its spaces; no handles are inherited, and the child
-    // runs in our working folder.
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION started{};
@@ -61,6 +55,30 @@ int startDetached(const std::string &program, const std::vector<std::string> &ar
     ::CloseHandle(started.hThread);
     ::CloseHandle(started.hProcess);
     return 0;
+}
+
+} // namespace
+
+int startDetached(const std::string &program, const std::vector<std::string> &arguments)
+{
+    const std::wstring application = widen(program);
+    std::wstring commandLine;
+    appendQuoted(commandLine, application);
+    for (const std::string &argument : arguments) {
+        commandLine += L' ';
+        appendQuoted(commandLine, widen(argument));
+    }
+    return startCommandLine(application, std::move(commandLine));
+}
+
+int startDetachedWithArgumentText(const std::string &program, const std::string &argumentText)
+{
+    const std::wstring application = widen(program);
+    std::wstring commandLine;
+    appendQuoted(commandLine, application);
+    commandLine += L' ';
+    commandLine += widen(argumentText);
+    return startCommandLine(application, std::move(commandLine));
 }
 
 } // namespace platform

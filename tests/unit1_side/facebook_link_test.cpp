@@ -248,33 +248,27 @@ void FacebookLinkTest::addressGoesIntoTheTemplate_data()
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("parameterTemplate");
     QTest::addColumn<QString>("address");
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("commandLine");
+    QTest::addColumn<QString>("argumentText");
 
     const QString page = u"https://www.facebook.com/oblakan"_s;
-    QTest::newRow("xdg-open") << u"/usr/bin/xdg-open"_s << u"%s"_s << page << QStringList{page}
-                              << u"/usr/bin/xdg-open https://www.facebook.com/oblakan"_s;
+    QTest::newRow("xdg-open") << u"/usr/bin/xdg-open"_s << u"%s"_s << page << page;
     QTest::newRow("inside an argument among others")
         << u"/opt/Web Browser/browser"_s << u"--new-window --url=%s&from=app --private"_s << page
-        << QStringList{u"--new-window"_s, u"--url=https://www.facebook.com/oblakan&from=app"_s, u"--private"_s}
-        << u"/opt/Web Browser/browser --new-window --url=https://www.facebook.com/oblakan&from=app --private"_s;
+        << u"--new-window --url=https://www.facebook.com/oblakan&from=app --private"_s;
+    QTest::newRow("quotes kept as written") << u"C:\\Browser\\b.exe"_s << u"-osint -url \"%s\""_s << page
+                                            << u"-osint -url \"https://www.facebook.com/oblakan\""_s;
     QTest::newRow("only the first %s") << u"/usr/bin/b"_s << u"%s --fallback=%s"_s << page
-                                       << QStringList{page, u"--fallback=%s"_s}
-                                       << u"/usr/bin/b https://www.facebook.com/oblakan --fallback=%s"_s;
-    QTest::newRow("no %s: address in front")
-        << u"/usr/bin/b"_s << u" --new-tab"_s << page << QStringList{page, u"--new-tab"_s}
-        << u"/usr/bin/b https://www.facebook.com/oblakan --new-tab"_s;
-    QTest::newRow("empty template") << u"/usr/bin/b"_s << QString() << page << QStringList{page}
-                                    << u"/usr/bin/b https://www.facebook.com/oblakan"_s;
-    QTest::newRow("address with spaces stays one argument")
-        << u"/usr/bin/b"_s << u"-a %s -b"_s << u"https://example.org/a b  c"_s
-        << QStringList{u"-a"_s, u"https://example.org/a b  c"_s, u"-b"_s}
-        << u"/usr/bin/b -a https://example.org/a b  c -b"_s;
+                                       << u"https://www.facebook.com/oblakan --fallback=%s"_s;
+    QTest::newRow("no %s: address in front of a template that starts with a space")
+        << u"/usr/bin/b"_s << u" --new-tab"_s << page << u"https://www.facebook.com/oblakan --new-tab"_s;
+    QTest::newRow("no %s: address and a space in front")
+        << u"/usr/bin/b"_s << u"--new-tab"_s << page << u"https://www.facebook.com/oblakan --new-tab"_s;
+    QTest::newRow("empty template") << u"/usr/bin/b"_s << QString() << page << page;
+    QTest::newRow("address with spaces") << u"/usr/bin/b"_s << u"-a %s -b"_s << u"https://example.org/a b  c"_s
+                                         << u"-a https://example.org/a b  c -b"_s;
     QTest::newRow("address holding %s") << u"/usr/bin/b"_s << u"%s %s"_s << u"https://example.org/?q=%s"_s
-                                        << QStringList{u"https://example.org/?q=%s"_s, u"%s"_s}
-                                        << u"/usr/bin/b https://example.org/?q=%s %s"_s;
-    QTest::newRow("no browser") << QString() << u"%s"_s << page << QStringList{page}
-                                << u" https://www.facebook.com/oblakan"_s;
+                                        << u"https://example.org/?q=%s %s"_s;
+    QTest::newRow("no browser") << QString() << u"%s"_s << page << page;
 }
 
 void FacebookLinkTest::addressGoesIntoTheTemplate()
@@ -282,13 +276,13 @@ void FacebookLinkTest::addressGoesIntoTheTemplate()
     QFETCH(QString, program);
     QFETCH(QString, parameterTemplate);
     QFETCH(QString, address);
-    QFETCH(QStringList, arguments);
-    QFETCH(QString, commandLine);
+    QFETCH(QString, argumentText);
 
     const BrowserLaunch launch = browserLaunch({program.toStdString(), parameterTemplate.toStdString()}, address);
     QCOMPARE(launch.program, program);
-    QCOMPARE(launch.arguments, arguments);
-    QCOMPARE(launch.commandLine, commandLine);
+    QCOMPARE(launch.argumentText, argumentText);
+    // The program, one space and the filled template.
+    QCOMPARE(launch.commandLine, program + u' ' + argumentText);
 }
 
 QTEST_MAIN(FacebookLinkTest)

@@ -3,88 +3,75 @@
 // SPDX-License-Identifier: CC-BY-SA-4.0
 
 #include "platform/browser.h"
+#include "support/registry/scratch_registry.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include <windows.h>
-
 namespace {
 
-constexpr const wchar_t *commandKey = L"http\\shell\\open\\command";
-
-bool setHttpCommand(const std::wstring &command)
-{
-    return ::RegSetKeyValueW(HKEY_CLASSES_ROOT, commandKey, nullptr, REG_SZ, command.c_str(),
-                             static_cast<DWORD>((command.size() + 1) * sizeof(wchar_t)))
-        == ERROR_SUCCESS;
-}
-
-// The association for http, set in a registry of the test's own: for this
-// process the classes and the user's keys are empty scratch keys, so that
-// neither the user's chosen browser nor the machine's can answer, and
-// nothing real is changed. Removed with the test.
-class FakeHttpAssociation : public ::testing::Test {
+class FakeAssociations : public ::testing::Test {
 protected:
-    FakeHttpAssociation()
-    {
-        const std::wstring scratch = scratchName();
-        HKEY classes = nullptr;
-        HKEY user = nullptr;
-        m_ready = ::RegCreateKeyExW(HKEY_CURRENT_USER, (scratch + L"\\classes").c_str(), 0, nullptr, 0, KEY_ALL_ACCESS,
-                                    nullptr, &classes, nullptr)
-                == ERROR_SUCCESS
-            && ::RegCreateKeyExW(HKEY_CURRENT_USER, (scratch + L"\\user").c_str(), 0, nullptr, 0, KEY_ALL_ACCESS,
-                                 nullptr, &user, nullptr)
-                == ERROR_SUCCESS
-            && ::RegOverridePredefKey(HKEY_CLASSES_ROOT, classes) == ERROR_SUCCESS
-            && ::RegOverridePredefKey(HKEY_CURRENT_USER, user) == ERROR_SUCCESS;
-        if (classes)
-            ::RegCloseKey(classes);
-        if (user)
-            ::RegCloseKey(user);
-    }
-    ~FakeHttpAssociation() override
-    {
-        ::RegOverridePredefKey(HKEY_CLASSES_ROOT, nullptr);
-        ::RegOverridePredefKey(HKEY_CURRENT_USER, nullptr);
-        ::RegDeleteTreeW(HKEY_CURRENT_USER, scratchName().c_str());
-        // Only once no other test's scratch key is left in it.
-        ::RegDeleteKeyW(HKEY_CURRENT_USER, scratchParent);
-    }
+    void SetUp() override { ASSERT_TRUE(registry.ready()) << "the scratch registry could not be set up"; }
 
-    void SetUp() override { ASSERT_TRUE(m_ready) << "the scratch registry could not be set up"; }
-
-private:
-    static constexpr const wchar_t *scratchParent = L"Software\\Oblakan tests";
-    static std::wstring scratchName()
-    {
-        return std::wstring(scratchParent) + L"\\registry " + std::to_wstring(::GetCurrentProcessId());
-    }
-
-    bool m_ready = false;
+    ScratchRegistry registry;
 };
 
 } // namespace
 
-TEST_F(FakeHttpAssociation, AQuotedProgramAndItsParametersWithTheAddressAsPercentS)
+TEST_F(FakeAssociations, TheRestOfTheCommandStaysAsRegisteredWithTheAddressAsPercentS)
 {
-    ASSERT_TRUE(setHttpCommand(L"\"C:\\Program Files\\Falešný prohlížeč\\browser.exe\" -osint -url \"%1\""));
-    const platform::BrowserCommand browser = platform::defaultBrowser();
+    ASSERT_TRUE(registry.setOpenCommand(L"https",
+                                        L"\"C:\\Program Files\\Falešný prohlížeč\\browser.exe\" -osint "
+                                        L"-url \"%1\""));
+    const platform::BrowserCommand browser = platform::defaultBrowser("https");
     EXPECT_EQ(browser.program, "C:\\Program Files\\Falešný prohlížeč\\browser.exe");
     EXPECT_EQ(browser.parameterTemplate, "-osint -url \"%s\"");
 }
 
-TEST_F(FakeHttpAssociation, AnUnquotedProgramAndACommandWithoutTheAddress)
+TEST_F(FakeAssociations, AnUnquotedProgramAndACommandWithoutTheAddress)
 {
-    ASSERT_TRUE(setHttpCommand(L"C:\\browser.exe %1"));
-    platform::BrowserCommand browser = platform::defaultBrowser();
+    ASSERT_TRUE(registry.setOpenCommand(L"http", L"C:\\browser.exe %1"));
+    platform::BrowserCommand browser = platform::defaultBrowser("http");
     EXPECT_EQ(browser.program, "C:\\browser.exe");
     EXPECT_EQ(browser.parameterTemplate, "%s");
 
-    ASSERT_TRUE(setHttpCommand(L"\"C:\\browser.exe\" --new-window"));
-    browser = platform::defaultBrowser();
+    // Windows puts the address at the end of a command without its place.
+    ASSERT_TRUE(registry.setOpenCommand(L"http", L"\"C:\\browser.exe\" --new-window"));
+    browser = platform::defaultBrowser("http");
     EXPECT_EQ(browser.program, "C:\\browser.exe");
     EXPECT_EQ(browser.parameterTemplate, "--new-window %s");
+}
+
+// Which registered command opens an https address, as Windows picks it.
+TEST_F(FakeAssociations, TheUsersChoiceFirstThenTheClassesHttpsBeforeHttp)
+{
+    struct Step {
+        const char *what;
+        const wchar_t *scheme; // the scheme registered in this step
+        const wchar_t *progId; // its user's choice, or its class's command when null
+        const char *expected;  // the program found for https afterwards
+    };
+    ASSERT_TRUE(registry.setOpenCommand(L"Chosen.Http", L"C:\\chosen-http.exe %1"));
+    ASSERT_TRUE(registry.setOpenCommand(L"Chosen.Https", L"C:\\chosen-https.exe %1"));
+    const Step steps[] = {
+        {"nothing registered", nullptr, nullptr, ""},
+        {"http's class", L"http", nullptr, "C:\\classes-http.exe"},
+        {"https's class before http's", L"https", nullptr, "C:\\classes-https.exe"},
+        {"a choice whose class has no command is passed over", L"https", L"Missing.Class", "C:\\classes-https.exe"},
+        {"the choice for http before the classes", L"http", L"Chosen.Http", "C:\\chosen-http.exe"},
+        {"the choice for https before that for http", L"https", L"Chosen.Https", "C:\\chosen-https.exe"},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.what);
+        if (step.scheme && step.progId) {
+            ASSERT_TRUE(registry.setUserChoice(step.scheme, step.progId));
+        } else if (step.scheme) {
+            ASSERT_TRUE(registry.setOpenCommand(step.scheme, std::wstring(L"C:\\classes-") + step.scheme + L".exe %1"));
+        }
+        EXPECT_EQ(platform::defaultBrowser("https").program, step.expected);
+    }
+    // An http address takes nothing registered for https.
+    EXPECT_EQ(platform::defaultBrowser("http").program, "C:\\chosen-http.exe");
 }

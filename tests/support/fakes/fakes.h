@@ -48,12 +48,18 @@ public:
     struct Start {
         QString program;
         QStringList arguments;
+        QString argumentText; // for a start with the text of a command line
     };
     QList<Start> starts;
     int result = 0;
     int startDetached(const QString &program, const QStringList &arguments) override
     {
-        starts.append({program, arguments});
+        starts.append({program, arguments, {}});
+        return result;
+    }
+    int startDetachedWithArgumentText(const QString &program, const QString &argumentText) override
+    {
+        starts.append({program, {}, argumentText});
         return result;
     }
 };
@@ -62,7 +68,7 @@ public:
 class FixedBrowser : public DefaultBrowser {
 public:
     platform::BrowserCommand command{"/usr/bin/xdg-open", "%s"};
-    platform::BrowserCommand find() const override { return command; }
+    platform::BrowserCommand find(std::string_view) const override { return command; }
 };
 
 // A clock the test sets.
