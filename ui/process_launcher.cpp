@@ -5,8 +5,7 @@
 #include "ui/process_launcher.h"
 
 #include "platform/process.h"
-
-#include <QFile>
+#include "ui/platform_path.h"
 
 int SystemProcessLauncher::startDetached(const QString &program, const QStringList &arguments)
 {
@@ -14,11 +13,10 @@ int SystemProcessLauncher::startDetached(const QString &program, const QStringLi
     nativeArguments.reserve(static_cast<std::size_t>(arguments.size()));
     for (const QString &argument : arguments)
         nativeArguments.push_back(argument.toStdString());
-    return platform::startDetached(QFile::encodeName(program).toStdString(), nativeArguments);
+    return platform::startDetached(platformPath(program), nativeArguments);
 }
 
 int SystemProcessLauncher::startDetachedWithArgumentText(const QString &program, const QString &argumentText)
 {
-    return platform::startDetachedWithArgumentText(QFile::encodeName(program).toStdString(),
-                                                   argumentText.toStdString());
+    return platform::startDetachedWithArgumentText(platformPath(program), argumentText.toStdString());
 }

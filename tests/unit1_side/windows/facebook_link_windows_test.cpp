@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTest>
 
@@ -108,14 +109,16 @@ void FacebookLinkWindowsTest::browserGetsTheBareAddress()
     QFETCH(QString, chosenScheme);
     QFETCH(QStringList, arguments);
 
+    // Made absolute while the build's folder, on its own drive, is the working one.
+    const QString standIn = QFileInfo(QString::fromUtf8(STARTED_CHILD_PATH)).absoluteFilePath();
     ScratchFolder folder;
     const QString here = QDir::currentPath();
     QVERIFY(QDir(here).mkpath(u"prohlížeč s mezerou"_s) && QDir(here).mkpath(u"plain"_s));
     const QString quoted = QDir::toNativeSeparators(here + u"/prohlížeč s mezerou/browser.exe"_s);
     const QString plain = QDir::toNativeSeparators(here + u"/plain/browser.exe"_s);
     QVERIFY(!plain.contains(u' '));
-    QVERIFY(QFile::copy(QString::fromUtf8(STARTED_CHILD_PATH), quoted));
-    QVERIFY(QFile::copy(QString::fromUtf8(STARTED_CHILD_PATH), plain));
+    QVERIFY(QFile::copy(standIn, quoted));
+    QVERIFY(QFile::copy(standIn, plain));
     const auto filled = [&](QString command) {
         return wide(command.replace(u"{quoted}"_s, quoted).replace(u"{plain}"_s, plain));
     };
@@ -132,8 +135,9 @@ void FacebookLinkWindowsTest::browserGetsTheBareAddress()
 
     LinkWindow window;
     QVERIFY(window.clickLike());
+    // A start that failed was reported at once.
+    QVERIFY2(window.dialogs.shown.isEmpty(), qPrintable(window.dialogs.shown.value(0).text));
     QCOMPARE(startedArguments(), arguments.join(u'\n') + u'\n');
-    QVERIFY(window.dialogs.shown.isEmpty());
 }
 
 void FacebookLinkWindowsTest::noBrowserIsReported()
