@@ -5,10 +5,10 @@
 # SPDX-License-Identifier: CC-BY-SA-4.0
 
 # As root on Debian: the start-up benchmark of the Windows build under Wine.
-# The program's start to its first paint is timed against a bare window of the
-# same Qt build, also under Wine, run by run alternately, by the host's
-# startup_ratio (built by bench/run.sh), and printed as ratios of wall time
-# and peak memory.
+# The program's start to its first map and to its first paint is timed
+# against a bare window of the same Qt build, also under Wine, run by run
+# alternately, by the host's startup_ratio (built here as bench/run.sh builds
+# it), and printed as ratios of wall time and peak memory.
 #
 # Usage: bench/run-windows.sh [RUNS]   (default 50 runs of each)
 set -euo pipefail
@@ -31,4 +31,5 @@ done
 cd "$build"
 # Wine passes no QT_ variable on: the programs draw in real Win32 windows.
 echo "== Start-up under Wine, in Win32 windows on a virtual display"
-"$source_dir/build-bench/bench/startup_ratio" "$runs" "$build/startup_window-under-wine" "$build/startup_floor-under-wine"
+"$source_dir/build-bench/bench/startup_ratio" --wine "$runs" "$build/startup_window-under-wine" \
+    "$build/startup_floor-under-wine"

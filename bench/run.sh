@@ -6,7 +6,9 @@
 
 # Builds the benchmarks in Release in build-bench and runs all four, each against
 # its own floor, printing the ratios. Scratch month files go to
-# build-bench/bench-scratch, on the same file system as the source tree.
+# build-bench/bench-scratch, on the same file system as the source tree. The
+# start-up runs offscreen and then on a virtual X server (Xvfb) that
+# startup_ratio starts for itself.
 #
 # Load and save run twice: first as the program runs, then with freed memory
 # kept inside the process (glibc tunables), which takes out what fresh memory
@@ -36,6 +38,8 @@ run_repeated() {
 
 echo "== 1. Start-up, offscreen"
 "$bench/startup_ratio" "$runs" "$bench/startup_window" "$bench/startup_floor" || status=1
+echo "== 1. Start-up, on Xvfb: to the first map and to the first paint"
+"$bench/startup_ratio" --xvfb "$runs" "$bench/startup_window" "$bench/startup_floor" || status=1
 echo "== 2. Load"
 run_repeated "$bench/bench_load"
 echo "== 2. Load, freed memory kept in the process"
