@@ -10,6 +10,7 @@
 #include "platform/windows/wide_string.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -70,35 +71,50 @@ std::wstring systemPath(const std::wstring &path)
 }
 
 // The fresh copy of a file, written beside it and put in its place at the end.
-// It is open without sharing, and with the right to rename it, until it has
-// its new name: no other save can remove or take it meanwhile. Until it is
-// complete it is marked for deletion, which Windows carries out when its
-// handle closes, also when the program is killed: a save that dies part way
-// leaves no half copy behind.
+// Nothing of it may outlive a save that dies before it is complete, so it is
+// marked for deletion, which Windows carries out when its handle closes, also
+// when the program is killed, until it is complete.
+//
+// Marked on close, it is so from the moment it exists, but a file cannot be
+// unmarked on close everywhere (not under Wine, nor before Windows 10): once
+// complete, it gets a second name, linked to it, and that name is renamed
+// over the file. Where a file system has no hard links (FAT), the copy is
+// marked right after it is made and unmarked once complete; a kill in the
+// moment between leaves it empty, for the next save to remove.
+//
+// The copy is open with the right to rename it, and shared with nobody but a
+// remover, until it has its new name: no other save can open or take it
+// meanwhile, and one that removes it cannot make a copy of its own.
 class TempFile {
 public:
-    explicit TempFile(std::wstring path) : m_path(std::move(path))
+    enum class Marking { OnClose, AfterCreation };
+
+    TempFile(std::wstring path, Marking marking) : m_path(std::move(path)), m_marking(marking)
     {
-        const auto createNew = [this] {
-            m_handle.reset(::CreateFileW(m_path.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
-                                         FILE_ATTRIBUTE_NORMAL, nullptr));
+        const bool onClose = marking == Marking::OnClose;
+        const auto createNew = [this, onClose] {
+            m_handle.reset(::CreateFileW(m_path.c_str(), GENERIC_WRITE | DELETE, onClose ? FILE_SHARE_DELETE : 0,
+                                         nullptr, CREATE_NEW,
+                                         FILE_ATTRIBUTE_NORMAL | (onClose ? FILE_FLAG_DELETE_ON_CLOSE : 0), nullptr));
             return static_cast<bool>(m_handle);
         };
-        // A whole copy left by a save killed just before it was put in place
-        // is removed; one that another save still has open cannot be.
+        // A copy left by a save killed on FAT is removed; one that another
+        // save still has open cannot be.
         m_named =
             createNew() || (::GetLastError() == ERROR_FILE_EXISTS && ::DeleteFileW(m_path.c_str()) && createNew());
         m_error = m_named ? ERROR_SUCCESS : ::GetLastError();
-        // A file system that cannot mark it still takes the save; the copy is
-        // then removed by hand, and one a kill leaves by the next save.
-        if (m_named)
-            m_marked = markForDeletion(true);
+        m_marked = m_named && (onClose || markForDeletion(true));
     }
     TempFile(const TempFile &) = delete;
     TempFile &operator=(const TempFile &) = delete;
-    // A copy that was not put in place goes with its handle.
+    // A copy that was not put in place goes with its handle, its second name
+    // with it.
     ~TempFile()
     {
+        if (m_kept) {
+            m_kept.reset();
+            ::DeleteFileW(m_keptPath.c_str());
+        }
         if (m_named && !m_marked)
             m_marked = markForDeletion(true);
         m_handle.reset();
@@ -121,13 +137,30 @@ public:
         return ::SetFileInformationByHandle(m_handle.get(), FileBasicInfo, &basic, sizeof basic) != 0;
     }
 
-    // Unmarks the complete copy, which a marked file could not be renamed as.
-    // From here on a kill leaves it whole beside the file.
-    bool keepOnClose()
+    // Makes the complete copy one that stays: marked on close, by linking
+    // `keptPath` to it, else by unmarking it. From here on a kill leaves a
+    // whole copy beside the file. False when that cannot be done, as where a
+    // file system has no hard links.
+    bool keep(const std::wstring &keptPath)
     {
-        if (m_marked && markForDeletion(false))
-            m_marked = false;
-        return !m_marked;
+        if (m_marking == Marking::AfterCreation) {
+            if (markForDeletion(false))
+                m_marked = false;
+            return !m_marked;
+        }
+        // A whole copy that a killed save left under that name goes first.
+        ::DeleteFileW(keptPath.c_str());
+        if (!::CreateHardLinkW(keptPath.c_str(), m_path.c_str(), nullptr))
+            return false;
+        m_keptPath = keptPath;
+        // Shared with our own handle, which writes and removes.
+        m_kept.reset(::CreateFileW(keptPath.c_str(), DELETE, FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!m_kept) {
+            ::DeleteFileW(keptPath.c_str());
+            return false;
+        }
+        return true;
     }
 
     // Renames the copy over `target`, a file in the same folder, in one step:
@@ -152,9 +185,11 @@ public:
         constexpr int attempts = 50;
         DWORD error = ERROR_SUCCESS;
         for (int attempt = 0; attempt < attempts; ++attempt) {
-            if (::SetFileInformationByHandle(m_handle.get(), FileRenameInfo, rename,
-                                             static_cast<DWORD>(buffer.size()))) {
+            const HANDLE renamed = m_kept ? m_kept.get() : m_handle.get();
+            if (::SetFileInformationByHandle(renamed, FileRenameInfo, rename, static_cast<DWORD>(buffer.size()))) {
                 // Closed at once: until then nobody else can open the file.
+                // A copy marked on close takes only its own name with it.
+                m_kept.reset();
                 m_named = false;
                 m_handle.reset();
                 return ERROR_SUCCESS;
@@ -176,7 +211,10 @@ private:
     }
 
     std::wstring m_path;
+    Marking m_marking;
     UniqueHandle m_handle;
+    std::wstring m_keptPath;
+    UniqueHandle m_kept; // the second name, linked to a copy marked on close
     bool m_named = false;
     bool m_marked = false;
     DWORD m_error = ERROR_SUCCESS;
@@ -244,20 +282,35 @@ std::string replaceFile(const std::string &path, const ByteSource &content)
     const std::size_t slash = path.find_last_of("/\\");
     const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    const std::wstring tempPath = widePath((slash == std::string::npos ? "" : folder) + "." + name + ".saving");
+    const std::string copyBase = (slash == std::string::npos ? "" : folder) + "." + name;
+    const std::wstring tempPath = widePath(copyBase + ".saving");
+    const std::wstring keptPath = widePath(copyBase + ".saved");
 
-    TempFile temp(tempPath);
-    if (!temp)
-        throw isDiskFull(temp.error()) ? writeError() : cannotCreate();
-    if (!content([&temp](std::string_view piece) { return writeAll(temp.handle(), piece); }))
+    // The content, flushed, and the target's attributes.
+    const auto fill = [&content, &info](TempFile &copy) {
+        return content([&copy](std::string_view piece) { return writeAll(copy.handle(), piece); })
+            && ::FlushFileBuffers(copy.handle()) && copy.takeAttributes(info.dwFileAttributes);
+    };
+    std::optional<TempFile> temp;
+    temp.emplace(tempPath, TempFile::Marking::OnClose);
+    if (!*temp)
+        throw isDiskFull(temp->error()) ? writeError() : cannotCreate();
+    if (!fill(*temp))
         throw writeError();
-    if (!::FlushFileBuffers(temp.handle()) || !temp.takeAttributes(info.dwFileAttributes) || !temp.keepOnClose())
-        throw writeError();
+    if (!temp->keep(keptPath)) {
+        // No hard links here: the copy is written again, marked once made.
+        temp.reset();
+        temp.emplace(tempPath, TempFile::Marking::AfterCreation);
+        if (!*temp)
+            throw isDiskFull(temp->error()) ? writeError() : cannotCreate();
+        if (!fill(*temp) || !temp->keep(keptPath))
+            throw writeError();
+    }
     // The rename needs the target closed. Another save that opens it now is
-    // stopped by our copy, which it can neither open nor remove.
+    // stopped by our copy, which it cannot open nor put one of its own beside.
     if (!target.close())
         throw writeError();
-    const DWORD renamed = temp.renameOver(wide);
+    const DWORD renamed = temp->renameOver(wide);
     createdGuard.active = false;
     if (renamed != ERROR_SUCCESS) {
         // A target we created is removed while our copy still keeps other

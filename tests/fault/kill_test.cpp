@@ -27,11 +27,12 @@ constexpr unsigned randomSeed = 20120115;
 
 const std::vector<std::string> monthFileNames{"leden.csv", "leden.oblak", "leden.txt"};
 
-// The name of a month file's new copy before it is renamed over the file.
+// The names of a month file's new copy before it is renamed over the file:
+// while it is written, and on Windows once it is complete.
 bool isCopyName(const std::string &name)
 {
     for (const std::string &file : monthFileNames) {
-        if (name == "." + file + ".saving")
+        if (name == "." + file + ".saving" || name == "." + file + ".saved")
             return true;
     }
     return false;
@@ -42,11 +43,18 @@ bool isMonthFileName(const std::string &name)
     return std::find(monthFileNames.begin(), monthFileNames.end(), name) != monthFileNames.end();
 }
 
+// What a kill may leave beside the month files.
+enum class Leftovers {
+    Whole,        // nothing, or a complete copy
+    WholeOrEmpty, // also an empty copy, killed as it was made
+    Any,          // also a half-written copy
+};
+
 struct TempFileKind {
     const char *name;
     std::vector<std::string> environment;
     bool namedWhileWritten; // whether the copy shows in the folder while it is written
-    bool partialLeftovers;  // whether a kill can leave that copy half written
+    Leftovers leftovers;
 };
 
 // Writes are slowed where a copy is named while written: on a fast disk a
@@ -56,13 +64,17 @@ const char *const slowWrites = "OBLAKAN_SLOW_WRITES=200";
 
 #ifdef _WIN32
 // Windows has no unnamed files: the copy is named from the start, and marked
-// for deletion until it is complete.
+// for deletion until it is complete, from the start where the file system
+// has hard links, else from just after it is made.
 const std::vector<TempFileKind> tempFileKinds{
-    {"marked for deletion until complete", shimEnvironment({slowWrites}), true, false}};
+    {"marked for deletion on close", shimEnvironment({slowWrites}), true, Leftovers::Whole},
+    {"marked once made, without hard links", shimEnvironment({"OBLAKAN_NO_HARD_LINKS=1", slowWrites}), true,
+     Leftovers::WholeOrEmpty},
+};
 #else
 const std::vector<TempFileKind> tempFileKinds{
-    {"unnamed until complete", {}, false, false},
-    {"named from the start", shimEnvironment({"OBLAKAN_NO_TMPFILE=1", slowWrites}), true, true},
+    {"unnamed until complete", {}, false, Leftovers::Whole},
+    {"named from the start", shimEnvironment({"OBLAKAN_NO_TMPFILE=1", slowWrites}), true, Leftovers::Any},
 };
 #endif
 
@@ -110,15 +122,17 @@ TEST(KilledSave, EveryFileIsAlwaysOneWholeVersion)
             std::vector<std::string> leftovers;
             bool partialLeftover = false;
             for (const std::string &name : folderEntries("log")) {
-                const char version = versionOf(readFile("log/" + name));
+                const std::string bytes = readFile("log/" + name);
+                const char version = versionOf(bytes);
                 if (isMonthFileName(name)) {
                     EXPECT_NE(version, '?') << name << " is torn";
                     versions.insert(version);
                 } else if (isCopyName(name)) {
-                    partialLeftover = partialLeftover || version == '?';
-                    if (!kind.partialLeftovers) {
-                        EXPECT_NE(version, '?') << "the leftover " << name << " is not a whole version";
-                    }
+                    const bool allowed = version != '?' || kind.leftovers == Leftovers::Any
+                        || (kind.leftovers == Leftovers::WholeOrEmpty && bytes.empty());
+                    EXPECT_TRUE(allowed) << "the leftover " << name << " is not a whole version (" << bytes.size()
+                                         << " bytes)";
+                    partialLeftover = partialLeftover || (version == '?' && !bytes.empty());
                     leftovers.push_back(name);
                 } else {
                     ADD_FAILURE() << "unexpected file log/" << name;
@@ -147,7 +161,7 @@ TEST(KilledSave, EveryFileIsAlwaysOneWholeVersion)
         if (kind.namedWhileWritten) {
             EXPECT_GT(killedWithACopyOpen, 0);
         }
-        if (kind.partialLeftovers) {
+        if (kind.leftovers == Leftovers::Any) {
             EXPECT_GT(killedInsideAFile, 0);
         }
     }

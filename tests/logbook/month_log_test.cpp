@@ -188,10 +188,18 @@ TEST_F(MonthLog, SaveCreatesMissingFilesInTheLogFolder)
 
 TEST_F(MonthLog, ACopyLeftByAKilledSaveIsReplacedByTheNextSave)
 {
-    writeJanuary("old\r\n");
-    // A save killed between naming its finished copy and renaming it leaves this.
-    writeFile("log/.leden.csv.saving", "killed\r\n");
-    saveMonth(1, lineListOf({"new"}));
-    expectJanuary("new\r\n", "new\r\n", "new\r\n");
-    EXPECT_EQ(folderEntries("log"), januaryFiles);
+    // A save killed between naming its finished copy and renaming it leaves
+    // one of these; on Windows the finished copy has a name of its own.
+    std::vector<std::string> leftovers{"log/.leden.csv.saving"};
+#ifdef _WIN32
+    leftovers.push_back("log/.leden.csv.saved");
+#endif
+    for (const std::string &leftover : leftovers) {
+        SCOPED_TRACE(leftover);
+        writeJanuary("old\r\n");
+        writeFile(leftover, "killed\r\n");
+        saveMonth(1, lineListOf({"new"}));
+        expectJanuary("new\r\n", "new\r\n", "new\r\n");
+        EXPECT_EQ(folderEntries("log"), januaryFiles);
+    }
 }

@@ -16,7 +16,8 @@
 // OBLAKAN_HELD_RENAMES=<k>, the first k renames of a file over another fail
 // as when a reader has just opened the target: with ERROR_ACCESS_DENIED, as
 // Windows and Wine refuse to replace an open file, and every other time with
-// ERROR_SHARING_VIOLATION.
+// ERROR_SHARING_VIOLATION. With OBLAKAN_NO_HARD_LINKS=1, making a hard link
+// fails with ERROR_INVALID_FUNCTION, as on a FAT volume.
 
 #include <algorithm>
 #include <chrono>
@@ -69,10 +70,12 @@ void *redirectImport(const char *function, void *replacement)
 using WriteFileCall = BOOL(WINAPI *)(HANDLE, LPCVOID, DWORD, LPDWORD, LPOVERLAPPED);
 using FlushFileBuffersCall = BOOL(WINAPI *)(HANDLE);
 using SetFileInformationByHandleCall = BOOL(WINAPI *)(HANDLE, FILE_INFO_BY_HANDLE_CLASS, LPVOID, DWORD);
+using CreateHardLinkCall = BOOL(WINAPI *)(LPCWSTR, LPCWSTR, LPSECURITY_ATTRIBUTES);
 
 WriteFileCall realWriteFile = nullptr;
 FlushFileBuffersCall realFlushFileBuffers = nullptr;
 SetFileInformationByHandleCall realSetFileInformationByHandle = nullptr;
+CreateHardLinkCall realCreateHardLink = nullptr;
 
 long long fullAt = -1;
 long long slowWrites = 0;
@@ -123,6 +126,12 @@ BOOL WINAPI setFileInformationWhileHeld(HANDLE file, FILE_INFO_BY_HANDLE_CLASS k
     return realSetFileInformationByHandle(file, kind, information, size);
 }
 
+BOOL WINAPI createNoHardLink(LPCWSTR, LPCWSTR, LPSECURITY_ATTRIBUTES)
+{
+    ::SetLastError(ERROR_INVALID_FUNCTION);
+    return FALSE;
+}
+
 template<typename Call>
 void redirect(const char *function, Call replacement, Call &real)
 {
@@ -147,6 +156,8 @@ struct InstalledShim {
         heldRenames = settingOr("OBLAKAN_HELD_RENAMES", 0);
         if (heldRenames > 0)
             redirect("SetFileInformationByHandle", &setFileInformationWhileHeld, realSetFileInformationByHandle);
+        if (settingOr("OBLAKAN_NO_HARD_LINKS", 0) == 1)
+            redirect("CreateHardLinkW", &createNoHardLink, realCreateHardLink);
     }
 } installedShim;
 
