@@ -5,6 +5,7 @@
 #include "ui/unit2.h"
 
 #include "ui/build_settings.h"
+#include "ui/default_font.h"
 
 #include <QLabel>
 
@@ -15,6 +16,7 @@ TForm2::TForm2(QWidget *parent) : QWidget(parent, Qt::Tool)
     setObjectName(u"Form2"_s);
     setWindowTitle(u"Nastavení"_s);
     setFixedSize(249, 225);
+    setFont(compactDialogFont());
 
     Label1 = new QLabel(this);
     Label1->setObjectName(u"Label1"_s);

@@ -4,6 +4,8 @@
 
 #include "ui/unit3.h"
 
+#include "ui/default_font.h"
+
 #include <QCalendarWidget>
 #include <QFontMetrics>
 #include <QStyle>
@@ -34,6 +36,7 @@ TForm3::TForm3(QWidget *parent) : QWidget(parent, Qt::Tool)
     setObjectName(u"Form3"_s);
     setWindowTitle(u"Kalendář"_s);
     setFixedSize(155, 153);
+    setFont(compactDialogFont());
 }
 
 void TForm3::setVisible(bool visible)

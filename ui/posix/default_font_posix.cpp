@@ -4,6 +4,7 @@
 
 #include "ui/default_font.h"
 
+#include <QApplication>
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
@@ -16,3 +17,6 @@ QFont defaultDialogFont()
     font.setPixelSize(11);
     return font;
 }
+
+// Narrow already: the help lines and the calendar fit at the program's own font.
+QFont compactDialogFont() { return QApplication::font(); }

@@ -10,13 +10,22 @@ QFont defaultDialogFont()
 {
     // Arial Narrow comes only with some Office versions; Arial is on every
     // Windows. At 11 px, the size of the dialog font the windows were drawn
-    // for, set a pixel tighter between letters but not between words, its
-    // widest help line and the invitation's two lines fit their boxes.
-    // At 9 px no accent showed over a capital (seen under Wine), and the
-    // fraction of a pixel that would fit 10 px is rounded unevenly between
-    // letters.
+    // for, with the typeface's own spacing, so that no two letters touch; at
+    // 9 px no accent showed over a capital (seen under Wine). Smoothed where
+    // the system can: Wine draws the stroke of "!" at this size only then.
     QFont font(u"Arial"_s);
     font.setPixelSize(11);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+
+QFont compactDialogFont()
+{
+    // Arial is wider than the narrow font the help window's lines were
+    // written for: a pixel tighter between letters but not between words,
+    // its widest line fits. The fraction of a pixel that would do is rounded
+    // unevenly between letters.
+    QFont font = defaultDialogFont();
     font.setLetterSpacing(QFont::AbsoluteSpacing, -1);
     font.setWordSpacing(1);
     return font;

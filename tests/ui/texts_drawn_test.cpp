@@ -1,0 +1,134 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
+// Every character of the program's texts reaches the screen: each text of the
+// windows and of the dialogs, taken from the control that shows it and drawn
+// in that control's font, leaves ink for each of its characters, and no two
+// neighbouring characters run into each other.
+#include "known_text_faults.h"
+#include "support/forms/main_window_helpers.h"
+#include "support/forms/text_ink.h"
+#include "ui/dialogs.h"
+#include "ui/program_look.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A button's caption as it is drawn: "&Yes" shows as "Yes", "&&" as "&".
+QString shownCaption(const QAbstractButton &button)
+{
+    QString caption;
+    const QString text = button.text();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == u'&' && i + 1 < text.size())
+            ++i;
+        caption.append(text.at(i));
+    }
+    return caption;
+}
+
+// One row for each text a control of `window` shows (its own controls, not
+// those of windows inside it), named after the window and the control.
+void addTextsOf(const QWidget &window, const QString &windowName)
+{
+    for (const QObject *child : window.children()) {
+        const auto *widget = qobject_cast<const QWidget *>(child);
+        if (!widget || widget->isWindow())
+            continue;
+        QString text;
+        if (const auto *label = qobject_cast<const QLabel *>(widget))
+            text = label->text();
+        else if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+            text = shownCaption(*button);
+        if (!text.isEmpty())
+            QTest::addRow("%s %s", qPrintable(windowName), qPrintable(widget->objectName())) << text << widget->font();
+    }
+}
+
+// The message and the buttons of a dialog box as the program builds it.
+void addTextsOf(const QMessageBox &box, const QString &boxName)
+{
+    const auto *message = box.findChild<QLabel *>(u"qt_msgbox_label"_s);
+    QVERIFY(message);
+    QCOMPARE(message->text(), box.text());
+    QTest::addRow("%s", qPrintable(boxName)) << message->text() << message->font();
+    for (const QAbstractButton *button : box.buttons())
+        QTest::addRow("%s %s", qPrintable(boxName), qPrintable(shownCaption(*button)))
+            << shownCaption(*button) << button->font();
+}
+
+} // namespace
+
+class TextsDrawnTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void everyCharacterLeavesInkApartFromItsNeighbours_data();
+    void everyCharacterLeavesInkApartFromItsNeighbours();
+};
+
+void TextsDrawnTest::initTestCase()
+{
+    // As the program does before creating its windows.
+    applyProgramLook();
+}
+
+void TextsDrawnTest::everyCharacterLeavesInkApartFromItsNeighbours_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QFont>("font");
+
+    FormFixture fixture;
+    QVERIFY(uitest::showForm(fixture));
+    addTextsOf(*fixture.form, u"Form1"_s);
+    addTextsOf(*fixture.form2, u"Form2"_s);
+
+    // The dialogs' messages, as the handlers ask them: the way back to the
+    // menu answered No, then on the entry screen a delete answered No and an
+    // add with an empty time.
+    QVERIFY(uitest::click(uitest::control(*fixture.form, u"Button29"_s)));
+    QVERIFY(uitest::click(uitest::control(*fixture.form, u"Button4"_s)));
+    QVERIFY(uitest::click(uitest::control(*fixture.form, u"Button2"_s)));
+    QVERIFY(uitest::click(uitest::control(*fixture.form, u"Button3"_s)));
+    QCOMPARE(fixture.dialogs.shown.size(), 3);
+    for (const ScriptedDialogs::Shown &shown : std::as_const(fixture.dialogs.shown)) {
+        if (shown.kind == ScriptedDialogs::Shown::Confirmation)
+            addTextsOf(*makeConfirmationBox(nullptr, shown.text), u"Confirmation: "_s + shown.text);
+        else
+            addTextsOf(*makeMessageBox(nullptr, shown.text), u"Message: "_s + shown.text);
+    }
+    // The error report's buttons; its message is the failure's own.
+    const auto report = makeErrorReportBox(nullptr, u"-"_s);
+    for (const QAbstractButton *button : report->buttons())
+        QTest::addRow("Error report %s", qPrintable(shownCaption(*button))) << shownCaption(*button) << button->font();
+}
+
+void TextsDrawnTest::everyCharacterLeavesInkApartFromItsNeighbours()
+{
+    QFETCH(QString, text);
+    QFETCH(QFont, font);
+    QStringList faults;
+    for (const QString &line : text.split(u'\n')) {
+        for (const QString &missing : uitest::charactersWithoutInk(line, font))
+            faults.append(missing + u" leaves no ink in \""_s + line + u'"');
+        for (const QString &pair : uitest::mergedNeighbours(line, font))
+            faults.append(pair + u" run into each other in \""_s + line + u'"');
+    }
+    const QByteArray knownFault = knownTextFault(QString::fromUtf8(QTest::currentDataTag())).toUtf8();
+    if (!knownFault.isEmpty())
+        QEXPECT_FAIL("", knownFault.constData(), Continue);
+    QVERIFY2(faults.isEmpty(),
+             qPrintable(QFontInfo(font).family() + u' ' + QString::number(font.pixelSize()) + u" px: "_s
+                        + faults.join(u"; "_s)));
+}
+
+QTEST_MAIN(TextsDrawnTest)
+#include "texts_drawn_test.moc"
