@@ -10,6 +10,7 @@
 #include "ui/record_list_model.h"
 #include "ui/window_placement.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QHeaderView>
 #include <QIcon>
@@ -96,14 +97,35 @@ Label *staticText(QWidget *parent, const char *name, QPoint topLeft, const QStri
     return label;
 }
 
-// A picture drawn at its own size at the control's top-left corner. QIcon
-// picks the "@2x" version beside the resource on a scaled screen, so the
-// picture stays sharp there at the same size; QPixmap would stretch the 1x one.
+// One picture file decoded by the PNG handler alone: a reader left to find the
+// format itself, as QIcon's is, loads every image plugin to ask it first.
+QPixmap readPng(const QString &file)
+{
+    QImageReader reader(file, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
+// The picture as QIcon(resource) gives it for a device pixel ratio: the "@2x"
+// version beside the resource where the application's screens are scaled, so
+// that the picture stays sharp there at the same size; QPixmap would stretch
+// the 1x one.
+QPixmap scaledPicture(const QString &resource, qreal devicePixelRatio)
+{
+    const QPixmap once = readPng(resource);
+    QIcon icon(once);
+    const QString sharper = qt_findAtNxFile(resource, qApp->devicePixelRatio());
+    if (sharper != resource)
+        icon.addPixmap(readPng(sharper));
+    return icon.pixmap(once.size(), devicePixelRatio);
+}
+
+// A picture drawn at its own size at the control's top-left corner.
 template<typename Label = QLabel>
 Label *picture(QWidget *parent, const char *name, QRect geometry, const QString &resource, bool shown)
 {
     auto *label = place<Label>(parent, name, geometry, shown);
-    label->setPixmap(QIcon(resource).pixmap(QImageReader(resource).size(), label->devicePixelRatioF()));
+    label->setPixmap(scaledPicture(resource, label->devicePixelRatioF()));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
@@ -224,6 +246,10 @@ void TForm1::createControls()
     // lines, and its rows all have one fixed height, so a month of a hundred
     // thousand lines is shown without laying out each row.
     ListBox1 = place<QTableView>(this, "ListBox1", {128, 40, 352, 301}, false);
+    // Headers hidden before the model comes, which would have them measure
+    // their (bold) captions first.
+    ListBox1->horizontalHeader()->hide();
+    ListBox1->verticalHeader()->hide();
     m_records = new RecordListModel(ListBox1);
     ListBox1->setModel(m_records);
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -236,9 +262,7 @@ void TForm1::createControls()
     ListBox1->setWordWrap(false);
     // A line longer than the list is cut at its edge, as in a plain list box.
     ListBox1->setTextElideMode(Qt::ElideNone);
-    ListBox1->horizontalHeader()->hide();
     ListBox1->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    ListBox1->verticalHeader()->hide();
     ListBox1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     ListBox1->verticalHeader()->setMinimumSectionSize(1);
     ListBox1->verticalHeader()->setDefaultSectionSize(ListBox1->fontMetrics().height() + 2);
