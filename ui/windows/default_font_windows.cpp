@@ -11,8 +11,10 @@ QFont defaultDialogFont()
     // Arial Narrow comes only with some Office versions; Arial is on every
     // Windows. At 11 px, the size of the dialog font the windows were drawn
     // for, with the typeface's own spacing, so that no two letters touch; at
-    // 9 px no accent showed over a capital (seen under Wine). Smoothed where
-    // the system can: Wine draws the stroke of "!" at this size only then.
+    // 9 px no accent showed over a capital (seen under Wine). Smoothed as
+    // ClearType smooths, Windows' own default: Wine, which draws its Arial
+    // (Liberation Sans) unsmoothed at this size otherwise, drops the stroke
+    // of "!" unless asked so.
     QFont font(u"Arial"_s);
     font.setPixelSize(11);
     font.setStyleStrategy(QFont::PreferAntialias);
