@@ -21,7 +21,9 @@
 #include <QTableView>
 #include <QTimer>
 
+#include <functional>
 #include <limits>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -84,6 +86,38 @@ Control *place(QWidget *parent, const char *name, QRect geometry, bool shown)
     return control;
 }
 
+// Runs what a control needs only to be drawn (its text measured in its font,
+// its picture decoded) once, just before it is first shown.
+class BeforeFirstShow : public QObject {
+public:
+    BeforeFirstShow(QWidget *control, std::function<void()> prepare) : QObject(control), m_prepare(std::move(prepare))
+    {
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && m_prepare)
+            std::exchange(m_prepare, nullptr)();
+        return false;
+    }
+
+private:
+    std::function<void()> m_prepare;
+};
+
+// Prepares a control shown at start at once; one hidden at start waits until
+// it is shown, so that the first paint of the menu waits only on what it draws
+// (most sessions never show some of them, such as the licence bubble).
+void prepareBeforeShown(QWidget *control, bool shown, std::function<void()> prepare)
+{
+    if (shown)
+        prepare();
+    else
+        new BeforeFirstShow(control, std::move(prepare));
+}
+
 // A static text at its designed place, sized to its text as the design's
 // autosizing labels are.
 template<typename Label = QLabel>
@@ -93,7 +127,7 @@ Label *staticText(QWidget *parent, const char *name, QPoint topLeft, const QStri
     label->setText(text);
     label->setTextFormat(Qt::PlainText);
     applyLook(label, look);
-    label->adjustSize();
+    prepareBeforeShown(label, shown, [label] { label->adjustSize(); });
     return label;
 }
 
@@ -125,8 +159,9 @@ template<typename Label = QLabel>
 Label *picture(QWidget *parent, const char *name, QRect geometry, const QString &resource, bool shown)
 {
     auto *label = place<Label>(parent, name, geometry, shown);
-    label->setPixmap(scaledPicture(resource, label->devicePixelRatioF()));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    prepareBeforeShown(label, shown,
+                       [label, resource] { label->setPixmap(scaledPicture(resource, label->devicePixelRatioF())); });
     return label;
 }
 

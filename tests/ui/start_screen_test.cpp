@@ -182,9 +182,12 @@ void StartScreenTest::controls()
     QFETCH(QString, text);
     QFETCH(bool, shown);
 
-    const QWidget *widget = control(form(), QString::fromLatin1(QTest::currentDataTag()));
+    QWidget *widget = control(form(), QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(widget);
     QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), className);
+    QCOMPARE(widget->isVisible(), shown);
+    // A static text hidden at start is sized to its text when it is first shown.
+    widget->show();
     QCOMPARE(widget->pos(), geometry.topLeft());
     if (exactSize) {
         QCOMPARE(widget->size(), geometry.size());
@@ -194,7 +197,6 @@ void StartScreenTest::controls()
     }
     if (!text.isNull())
         QCOMPARE(shownText(widget), text);
-    QCOMPARE(widget->isVisible(), shown);
 }
 
 void StartScreenTest::styledTexts_data()
@@ -277,8 +279,10 @@ void StartScreenTest::pictures_data()
 void StartScreenTest::pictures()
 {
     QFETCH(QSize, pictureSize);
-    const auto *picture = control<QLabel>(form(), QString::fromLatin1(QTest::currentDataTag()));
+    auto *picture = control<QLabel>(form(), QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(picture);
+    // A picture hidden at start is decoded when it is first shown.
+    picture->show();
     // Drawn at its own size at the top-left corner: neither stretched nor centred.
     QCOMPARE(picture->pixmap().size(), pictureSize);
     QVERIFY(!picture->hasScaledContents());
