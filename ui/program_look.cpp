@@ -7,7 +7,10 @@
 #include "ui/default_font.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QProxyStyle>
+
+#include <algorithm>
 
 namespace {
 
@@ -25,6 +28,27 @@ public:
     }
 };
 
+// The font with the families that the system lacks left out. Qt comes to the
+// first family that the system has either way, but a missing first one has it
+// ask fontconfig to rank every font on the system as that family's stand-ins.
+QFont withFamiliesThatArePresent(QFont font)
+{
+    const QStringList present = QFontDatabase::families();
+    QStringList kept;
+    for (const QString &family : font.families()) {
+        // A family that several foundries make is listed once for each, as "Family [Foundry]".
+        const auto isThisFamily = [&family](const QString &name) {
+            return name.compare(family, Qt::CaseInsensitive) == 0
+                || name.startsWith(family + u" [", Qt::CaseInsensitive);
+        };
+        if (std::any_of(present.begin(), present.end(), isThisFamily))
+            kept.append(family);
+    }
+    if (!kept.isEmpty())
+        font.setFamilies(kept);
+    return font;
+}
+
 } // namespace
 
 void applyProgramLook()
@@ -34,5 +58,5 @@ void applyProgramLook()
         QApplication::setStyle(new UnclippedCaptionStyle(QApplication::style()->name()));
     // After the style, which brings back the system's fonts for some kinds of
     // widget (item views on Windows): a font set for all replaces those.
-    QApplication::setFont(defaultDialogFont());
+    QApplication::setFont(withFamiliesThatArePresent(defaultDialogFont()));
 }

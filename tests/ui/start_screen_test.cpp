@@ -6,10 +6,13 @@
 // its place, with its text, look, stacking and keyboard order.
 #include "support/forms/main_window_helpers.h"
 #include "support/forms/window_frame.h"
+#include "ui/default_font.h"
 #include "ui/program_look.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +21,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -63,6 +67,7 @@ private slots:
     void styledTexts_data();
     void styledTexts();
     void otherControlsUseTheDefaultFont();
+    void defaultFontIsAskedForByANameTheSystemHas();
     void linksShowAHandPointer_data();
     void linksShowAHandPointer();
     void pictures_data();
@@ -249,6 +254,19 @@ void StartScreenTest::otherControlsUseTheDefaultFont()
             ownFont.append(widget->objectName());
     }
     QCOMPARE(ownFont, QStringList());
+}
+
+void StartScreenTest::defaultFontIsAskedForByANameTheSystemHas()
+{
+    // The dialog font's first family that the system has is asked for first,
+    // so no stand-in is looked for, and the same face is drawn as without.
+    const QFont program = QApplication::font();
+    const QStringList present = QFontDatabase::families();
+    const QStringList named = defaultDialogFont().families();
+    if (std::any_of(named.begin(), named.end(), [&present](const QString &family) { return present.contains(family); }))
+        QVERIFY2(present.contains(program.family()), qPrintable(program.family()));
+    QCOMPARE(QFontInfo(program).family(), QFontInfo(defaultDialogFont()).family());
+    QCOMPARE(program.pixelSize(), defaultDialogFont().pixelSize());
 }
 
 void StartScreenTest::linksShowAHandPointer_data()
