@@ -156,8 +156,8 @@ void pictureDialogs(Studio &studio)
                                     "Před návratem zkontrolujte uložení vašich položek !!"_s)
                     .get(),
                 u"confirmation-restart"_s);
-    studio.save(makeMessageBox(owner.get(), u"Nevyplněny všechny pole ! Aplikace bude ukončena !"_s).get(),
-                u"message"_s);
+    // As the program shows it: it goes on after the message rather than ending.
+    studio.save(makeMessageBox(owner.get(), u"Nevyplněny všechny pole !"_s).get(), u"message"_s);
     studio.save(
         makeErrorReportBox(owner.get(), ErrorReportBox::reportText(u"Unable to open file \"log/leden.oblak\""_s)).get(),
         u"error-report"_s);
