@@ -32,21 +32,43 @@ MapWatch::~MapWatch() { xcb_disconnect(m_connection); }
 
 int MapWatch::fd() const { return xcb_get_file_descriptor(m_connection); }
 
-bool MapWatch::mapped()
+std::optional<MapWatch::Clock::time_point> MapWatch::firstMap()
 {
     while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection)) {
+        const auto readAt = Clock::now();
         // The top bit only says that another client sent the event.
-        if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY)
-            m_mapped = true;
+        switch (event->response_type & 0x7f) {
+        case XCB_CREATE_NOTIFY: {
+            const auto *created = reinterpret_cast<xcb_create_notify_event_t *>(event);
+            m_sizes[created->window] = {created->width, created->height};
+            break;
+        }
+        case XCB_CONFIGURE_NOTIFY: {
+            const auto *configured = reinterpret_cast<xcb_configure_notify_event_t *>(event);
+            m_sizes[configured->window] = {configured->width, configured->height};
+            break;
+        }
+        case XCB_DESTROY_NOTIFY:
+            m_sizes.erase(reinterpret_cast<xcb_destroy_notify_event_t *>(event)->window);
+            break;
+        case XCB_MAP_NOTIFY: {
+            const auto size = m_sizes.find(reinterpret_cast<xcb_map_notify_event_t *>(event)->window);
+            constexpr int smallest = 100;
+            if (!m_firstMap && size != m_sizes.end() && size->second.first >= smallest
+                && size->second.second >= smallest)
+                m_firstMap = readAt;
+            break;
+        }
+        }
         std::free(event);
     }
     if (xcb_connection_has_error(m_connection))
         throw std::runtime_error("the connection to the X display was lost");
-    return m_mapped;
+    return m_firstMap;
 }
 
 void MapWatch::forget()
 {
-    mapped();
-    m_mapped = false;
+    firstMap();
+    m_firstMap.reset();
 }

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <chrono>
 #include <fcntl.h>
+#include <optional>
 #include <poll.h>
 #include <stdexcept>
 #include <string>
@@ -19,7 +20,7 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = MapWatch::Clock;
 
 double millisecondsSince(Clock::time_point start)
 {
@@ -53,31 +54,29 @@ StartupSample runOnce(const char *program, MapWatch *watch)
     const int ended = static_cast<int>(::syscall(SYS_pidfd_open, child, 0));
     if (ended < 0)
         throw std::runtime_error("pidfd_open failed");
-    StartupSample sample;
-    bool mapped = false;
     for (;;) {
-        if (watch && !mapped && watch->mapped()) {
-            mapped = true;
-            sample.mapMs = millisecondsSince(start);
-        }
+        if (watch)
+            watch->firstMap();
         pollfd waited[2] = {{ended, POLLIN, 0}, {watch ? watch->fd() : -1, POLLIN, 0}};
         if (::poll(waited, 2, -1) < 0 && errno != EINTR)
             throw std::runtime_error("poll failed");
         if (waited[0].revents & POLLIN)
             break;
     }
+    StartupSample sample;
     sample.endMs = millisecondsSince(start);
     ::close(ended);
     // A map that came in with the end was still the program's.
-    if (watch && !mapped && watch->mapped())
-        sample.mapMs = sample.endMs;
+    const std::optional<Clock::time_point> mapped = watch ? watch->firstMap() : std::nullopt;
+    if (mapped)
+        sample.mapMs = std::chrono::duration<double, std::milli>(*mapped - start).count();
     int status = 0;
     struct rusage usage {};
     if (::wait4(child, &status, 0, &usage) != child)
         throw std::runtime_error("wait4 failed");
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         throw std::runtime_error(std::string(program) + " did not end normally; run it by hand to see why");
-    if (watch && sample.mapMs == 0)
+    if (watch && !mapped)
         throw std::runtime_error(std::string(program) + " ended without mapping a window");
     sample.cpuMs = milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
     sample.peakRssMb = static_cast<double>(usage.ru_maxrss) / 1024.0;
