@@ -5,12 +5,10 @@
 #include "ui/program_look.h"
 
 #include "ui/default_font.h"
+#include "ui/present_families.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QProxyStyle>
-
-#include <algorithm>
 
 namespace {
 
@@ -27,27 +25,6 @@ public:
         QProxyStyle::drawItemText(painter, rect, flags | Qt::TextDontClip, palette, enabled, text, textRole);
     }
 };
-
-// The font with the families that the system lacks left out. Qt comes to the
-// first family that the system has either way, but a missing first one has it
-// ask fontconfig to rank every font on the system as that family's stand-ins.
-QFont withFamiliesThatArePresent(QFont font)
-{
-    const QStringList present = QFontDatabase::families();
-    QStringList kept;
-    for (const QString &family : font.families()) {
-        // A family that several foundries make is listed once for each, as "Family [Foundry]".
-        const auto isThisFamily = [&family](const QString &name) {
-            return name.compare(family, Qt::CaseInsensitive) == 0
-                || name.startsWith(family + u" [", Qt::CaseInsensitive);
-        };
-        if (std::any_of(present.begin(), present.end(), isThisFamily))
-            kept.append(family);
-    }
-    if (!kept.isEmpty())
-        font.setFamilies(kept);
-    return font;
-}
 
 } // namespace
 

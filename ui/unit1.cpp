@@ -7,6 +7,7 @@
 #include "logbook/month_table.h"
 #include "ui/clickable_label.h"
 #include "ui/error_report.h"
+#include "ui/present_families.h"
 #include "ui/record_list_model.h"
 #include "ui/window_placement.h"
 
@@ -31,9 +32,12 @@ namespace {
 
 enum class Look { Default, Heading, Welcome, Reminder, Link, Faint, Licence };
 
+// Arial, or where the system lacks it Liberation Sans, made to Arial's
+// metrics, asked for by the name the system has.
 QFont arial(int pixelSize, bool bold)
 {
-    QFont font(u"Arial"_s);
+    static const QFont family = withFamiliesThatArePresent(QFont(QStringList{u"Arial"_s, u"Liberation Sans"_s}));
+    QFont font = family;
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;

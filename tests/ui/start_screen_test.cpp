@@ -232,7 +232,8 @@ void StartScreenTest::styledTexts()
     const QWidget *widget = control(form(), QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(widget);
     const QFont font = widget->font();
-    QCOMPARE(font.family(), u"Arial"_s);
+    // Arial, or where the system has none Liberation Sans, made to its metrics.
+    QCOMPARE(font.family(), QFontDatabase::families().contains(u"Arial"_s) ? u"Arial"_s : u"Liberation Sans"_s);
     QCOMPARE(font.pixelSize(), pixelSize);
     QCOMPARE(font.bold(), bold);
     QCOMPARE(font.underline(), underline);
