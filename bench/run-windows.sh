@@ -10,7 +10,11 @@
 # alternately, by the host's startup_ratio (built here as bench/run.sh builds
 # it), and printed as ratios of wall time and peak memory.
 #
-# Usage: bench/run-windows.sh [RUNS]   (default 50 runs of each)
+# Usage: bench/run-windows.sh [RUNS [STARTUP_WINDOW_EXE...]]   (default 50 runs of each)
+#
+# Each further startup_window.exe, of another Windows build folder (an older
+# commit's, say), is timed in the same run against the same floor, with the
+# DLLs of its own folder.
 set -euo pipefail
 runs=${1:-50}
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
@@ -28,8 +32,16 @@ for program in startup_window startup_floor; do
     printf '#!/bin/sh\nexec "%s/wine-run" "%s/%s.exe"\n' "$build" "$build" "$program" >"$build/$program-under-wine"
     chmod +x "$build/$program-under-wine"
 done
+others=()
+for exe in "${@:2}"; do
+    exe=$(realpath "$exe")
+    wrapper=$build/window-$((${#others[@]} + 2))-under-wine
+    printf '#!/bin/sh\nexec "%s/wine-run" "%s"\n' "$(dirname "$exe")" "$exe" >"$wrapper"
+    chmod +x "$wrapper"
+    others+=("$wrapper")
+done
 cd "$build"
 # Wine passes no QT_ variable on: the programs draw in real Win32 windows.
 echo "== Start-up under Wine, in Win32 windows on a virtual display"
 "$source_dir/build-bench/bench/startup_ratio" --wine "$runs" "$build/startup_window-under-wine" \
-    "$build/startup_floor-under-wine"
+    "$build/startup_floor-under-wine" "${others[@]}"

@@ -14,9 +14,13 @@
 # kept inside the process (glibc tunables), which takes out what fresh memory
 # costs on a virtual machine that hands freed pages back to its host.
 #
-# Usage: bench/run.sh [START_UP_RUNS]   (default 200 runs of each executable)
+# Usage: bench/run.sh [START_UP_RUNS [STARTUP_WINDOW...]]   (default 200 runs of each executable)
+#
+# Each further startup_window (of another build folder: an older commit's, say)
+# is started in the same start-up runs, against the same floor.
 set -u
 runs=${1:-200}
+shift $(($# > 0 ? 1 : 0))
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=$source_dir/build-bench
 
@@ -37,9 +41,9 @@ run_repeated() {
 }
 
 echo "== 1. Start-up, offscreen"
-"$bench/startup_ratio" "$runs" "$bench/startup_window" "$bench/startup_floor" || status=1
+"$bench/startup_ratio" "$runs" "$bench/startup_window" "$bench/startup_floor" "$@" || status=1
 echo "== 1. Start-up, on Xvfb: to the first map and to the first paint"
-"$bench/startup_ratio" --xvfb "$runs" "$bench/startup_window" "$bench/startup_floor" || status=1
+"$bench/startup_ratio" --xvfb "$runs" "$bench/startup_window" "$bench/startup_floor" "$@" || status=1
 echo "== 2. Load"
 run_repeated "$bench/bench_load"
 echo "== 2. Load, freed memory kept in the process"
