@@ -11,20 +11,19 @@
 
 using namespace Qt::StringLiterals;
 
-QFont withFamiliesThatArePresent(QFont font)
+QFont withFirstPresentFamily(QFont font)
 {
     const QStringList present = QFontDatabase::families();
-    QStringList kept;
     for (const QString &family : font.families()) {
         // A family that several foundries make is listed once for each, as "Family [Foundry]".
         const auto isThisFamily = [&family](const QString &name) {
             return name.compare(family, Qt::CaseInsensitive) == 0
                 || name.startsWith(family + u" ["_s, Qt::CaseInsensitive);
         };
-        if (std::any_of(present.begin(), present.end(), isThisFamily))
-            kept.append(family);
+        if (std::any_of(present.begin(), present.end(), isThisFamily)) {
+            font.setFamilies({family});
+            break;
+        }
     }
-    if (!kept.isEmpty())
-        font.setFamilies(kept);
     return font;
 }

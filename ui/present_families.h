@@ -6,8 +6,9 @@
 
 #include <QFont>
 
-// The font with the families that the system lacks left out (unless it lacks
-// them all). Qt comes to the first family that the system has either way, but
-// a missing first one has it ask fontconfig to rank every font on the system
-// as that family's stand-ins, at each font's first use.
-QFont withFamiliesThatArePresent(QFont font);
+// The font asked for by the first of its families that the system has alone
+// (unchanged where the system has none of them): the family Qt comes to
+// either way, but a missing first one has it ask fontconfig to rank every font
+// on the system as that family's stand-ins, and a second family makes it look
+// up the first one's fallbacks, at each font's first use.
+QFont withFirstPresentFamily(QFont font);

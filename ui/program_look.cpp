@@ -35,5 +35,5 @@ void applyProgramLook()
         QApplication::setStyle(new UnclippedCaptionStyle(QApplication::style()->name()));
     // After the style, which brings back the system's fonts for some kinds of
     // widget (item views on Windows): a font set for all replaces those.
-    QApplication::setFont(withFamiliesThatArePresent(defaultDialogFont()));
+    QApplication::setFont(withFirstPresentFamily(defaultDialogFont()));
 }

@@ -36,7 +36,7 @@ enum class Look { Default, Heading, Welcome, Reminder, Link, Faint, Licence };
 // metrics, asked for by the name the system has.
 QFont arial(int pixelSize, bool bold)
 {
-    static const QFont family = withFamiliesThatArePresent(QFont(QStringList{u"Arial"_s, u"Liberation Sans"_s}));
+    static const QFont family = withFirstPresentFamily(QFont(QStringList{u"Arial"_s, u"Liberation Sans"_s}));
     QFont font = family;
     font.setPixelSize(pixelSize);
     font.setBold(bold);

@@ -259,13 +259,16 @@ void StartScreenTest::otherControlsUseTheDefaultFont()
 
 void StartScreenTest::defaultFontIsAskedForByANameTheSystemHas()
 {
-    // The dialog font's first family that the system has is asked for first,
+    // The dialog font's first family that the system has is asked for alone,
     // so no stand-in is looked for, and the same face is drawn as without.
     const QFont program = QApplication::font();
     const QStringList present = QFontDatabase::families();
     const QStringList named = defaultDialogFont().families();
-    if (std::any_of(named.begin(), named.end(), [&present](const QString &family) { return present.contains(family); }))
+    if (std::any_of(named.begin(), named.end(),
+                    [&present](const QString &family) { return present.contains(family); })) {
+        QCOMPARE(program.families(), QStringList{program.family()});
         QVERIFY2(present.contains(program.family()), qPrintable(program.family()));
+    }
     QCOMPARE(QFontInfo(program).family(), QFontInfo(defaultDialogFont()).family());
     QCOMPARE(program.pixelSize(), defaultDialogFont().pixelSize());
 }
