@@ -290,7 +290,10 @@ void TForm1::createControls()
     ListBox1->horizontalHeader()->hide();
     ListBox1->verticalHeader()->hide();
     m_records = new RecordListModel(ListBox1);
-    ListBox1->setModel(m_records);
+    // The list takes its model (and so its headers' and its selection's
+    // models) just before it is first shown; m_records holds the lines, and
+    // the handlers that select in the list run only once it is shown.
+    prepareBeforeShown(ListBox1, false, [this] { ListBox1->setModel(m_records); });
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
     ListBox1->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListBox1->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -169,8 +169,9 @@ void type(QWidget *edit, const QString &text)
 QStringList rows(const QTableView *list)
 {
     QStringList texts;
+    // A list never shown yet has no model, and no lines.
     const QAbstractItemModel *model = list->model();
-    for (int row = 0; row < model->rowCount(); ++row)
+    for (int row = 0; model && row < model->rowCount(); ++row)
         texts.append(model->index(row, 0).data().toString());
     return texts;
 }
@@ -178,6 +179,8 @@ QStringList rows(const QTableView *list)
 QList<int> selectedRows(const QTableView *list)
 {
     QList<int> selected;
+    if (!list->selectionModel())
+        return selected;
     for (const QModelIndex &index : list->selectionModel()->selectedIndexes())
         selected.append(index.row());
     return selected;
