@@ -10,7 +10,7 @@
 #include "platform/windows/wide_string.h"
 
 #include <algorithm>
-#include <optional>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -291,8 +291,7 @@ std::string replaceFile(const std::string &path, const ByteSource &content)
         return content([&copy](std::string_view piece) { return writeAll(copy.handle(), piece); })
             && ::FlushFileBuffers(copy.handle()) && copy.takeAttributes(info.dwFileAttributes);
     };
-    std::optional<TempFile> temp;
-    temp.emplace(tempPath, TempFile::Marking::OnClose);
+    auto temp = std::make_unique<TempFile>(tempPath, TempFile::Marking::OnClose);
     if (!*temp)
         throw isDiskFull(temp->error()) ? writeError() : cannotCreate();
     if (!fill(*temp))
@@ -300,7 +299,7 @@ std::string replaceFile(const std::string &path, const ByteSource &content)
     if (!temp->keep(keptPath)) {
         // No hard links here: the copy is written again, marked once made.
         temp.reset();
-        temp.emplace(tempPath, TempFile::Marking::AfterCreation);
+        temp = std::make_unique<TempFile>(tempPath, TempFile::Marking::AfterCreation);
         if (!*temp)
             throw isDiskFull(temp->error()) ? writeError() : cannotCreate();
         if (!fill(*temp) || !temp->keep(keptPath))
