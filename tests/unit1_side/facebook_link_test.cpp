@@ -4,17 +4,12 @@
 
 // The Like picture: it starts the real default-browser lookup and process
 // start, here against a fake xdg-open on PATH that records its arguments.
-#include "app/error_report_box.h"
-#include "support/fakes/fakes.h"
-#include "support/forms/pointer_click.h"
+#include "support/forms/link_window.h"
 #include "ui/browser_launch.h"
 #include "ui/build_settings.h"
-#include "ui/default_browser.h"
-#include "ui/unit1.h"
 
 #include <QDir>
 #include <QFile>
-#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -105,31 +100,7 @@ private:
     QTemporaryDir m_folder;
 };
 
-// The main window with the real process start and the real top-level error report.
-struct LinkWindow {
-    explicit LinkWindow(const QString &address)
-        : form(Form1Services{dialogs, report, launcher, browser, clock, ClockFormat::fromLocale(QLocale::c()), [] {},
-                             address})
-    {
-        dialogs.answers = {true, true};
-        form.show();
-    }
-
-    // False when the picture is not on screen to be clicked.
-    [[nodiscard]] bool clickLike()
-    {
-        return QTest::qWaitForWindowExposed(&form)
-            && testsupport::clickThroughWindow(form.findChild<QLabel *>(u"Image3"_s));
-    }
-
-    ScriptedDialogs dialogs;
-    int kills = 0;
-    ErrorReportBox report{dialogs, [this] { ++kills; }};
-    SystemProcessLauncher launcher;
-    const SystemDefaultBrowser browser;
-    FixedClock clock;
-    TForm1 form;
-};
+using testsupport::LinkWindow;
 
 bool noChildLeft() { return ::waitpid(-1, nullptr, WNOHANG) == -1 && errno == ECHILD; }
 

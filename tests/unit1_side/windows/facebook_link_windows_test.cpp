@@ -7,19 +7,14 @@
 // way real browsers register themselves, in a registry of the test's own. The
 // stand-in writes the arguments it got, one a line, to "started.txt" in its
 // working folder, which is ours.
-#include "app/error_report_box.h"
-#include "support/fakes/fakes.h"
 #include "support/files/scratch_folder.h"
-#include "support/forms/pointer_click.h"
+#include "support/forms/link_window.h"
 #include "support/registry/scratch_registry.h"
 #include "ui/build_settings.h"
-#include "ui/default_browser.h"
-#include "ui/unit1.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLabel>
 #include <QTest>
 
 #include <windows.h>
@@ -28,31 +23,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The main window with the real lookup, process start and top-level error report.
-struct LinkWindow {
-    LinkWindow()
-        : form(Form1Services{dialogs, report, launcher, browser, clock, ClockFormat::fromLocale(QLocale::c()), [] {},
-                             QString::fromUtf8(oblakan::facebookUrl)})
-    {
-        dialogs.answers = {true, true};
-        form.show();
-    }
-
-    // False when the picture is not on screen to be clicked.
-    [[nodiscard]] bool clickLike()
-    {
-        return QTest::qWaitForWindowExposed(&form)
-            && testsupport::clickThroughWindow(form.findChild<QLabel *>(u"Image3"_s));
-    }
-
-    ScriptedDialogs dialogs;
-    int kills = 0;
-    ErrorReportBox report{dialogs, [this] { ++kills; }};
-    SystemProcessLauncher launcher;
-    const SystemDefaultBrowser browser;
-    FixedClock clock;
-    TForm1 form;
-};
+using testsupport::LinkWindow;
 
 // What the stand-in wrote, once it has; empty when it did not in time.
 QString startedArguments()
@@ -133,7 +104,7 @@ void FacebookLinkWindowsTest::browserGetsTheBareAddress()
         QVERIFY(registry.setUserChoice(wide(chosenScheme), L"OblakanTestURL"));
     }
 
-    LinkWindow window;
+    LinkWindow window(QString::fromUtf8(oblakan::facebookUrl));
     QVERIFY(window.clickLike());
     // A start that failed was reported at once.
     QVERIFY2(window.dialogs.shown.isEmpty(), qPrintable(window.dialogs.shown.value(0).text));
@@ -145,7 +116,7 @@ void FacebookLinkWindowsTest::noBrowserIsReported()
     ScratchFolder folder;
     ScratchRegistry registry;
     QVERIFY(registry.ready());
-    LinkWindow window;
+    LinkWindow window(QString::fromUtf8(oblakan::facebookUrl));
 
     QVERIFY(window.clickLike());
     // An empty program path, a space and the filled template.
