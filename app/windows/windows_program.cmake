@@ -57,8 +57,23 @@ function(oblakan_windows_deploy target)
     endif()
     include(${PROJECT_SOURCE_DIR}/cmake/MinGWRuntime.cmake)
     oblakan_mingw_runtime_dlls(runtime)
-    install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets> ${runtime}
-        DESTINATION .)
-    install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
-    install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
+    oblakan_install_dlls(. $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets> ${runtime})
+    oblakan_install_dlls(platforms $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>)
+    oblakan_install_dlls(styles $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin>)
+endfunction()
+
+# Installs DLLs into <destination>, and, when the install strips (install
+# --strip, or CPack for what is shipped), strips them as CMake strips the
+# programs: Qt's DLLs and the compiler's runtime carry their debug
+# information, two thirds of their size, which no user needs.
+function(oblakan_install_dlls destination)
+    install(FILES ${ARGN} DESTINATION ${destination})
+    foreach(dll IN LISTS ARGN)
+        install(CODE "
+            if(CMAKE_INSTALL_DO_STRIP)
+                execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded
+                    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${destination}/$<PATH:GET_FILENAME,${dll}>\"
+                    COMMAND_ERROR_IS_FATAL ANY)
+            endif()")
+    endforeach()
 endfunction()
