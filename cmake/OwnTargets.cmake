@@ -8,7 +8,8 @@
 #   oblakan_own_target(<target> [NO_SANITIZERS])
 #
 # Strict warnings, errors with OBLAKAN_WERROR, <windows.h> trimmed on Windows,
-# and with OBLAKAN_SANITIZE the address and undefined-behaviour sanitizers.
+# with OBLAKAN_SANITIZE the address and undefined-behaviour sanitizers, and
+# with OBLAKAN_REPRODUCIBLE no path of the tree or the build in what is built.
 # NO_SANITIZERS is for a library preloaded into other programs, which cannot
 # carry the sanitizers' runtime.
 function(oblakan_own_target target)
@@ -23,6 +24,15 @@ function(oblakan_own_target target)
     if(WIN32)
         # <windows.h> without its min and max macros and its rarely used parts.
         target_compile_definitions(${target} PRIVATE NOMINMAX WIN32_LEAN_AND_MEAN)
+    endif()
+    if(OBLAKAN_REPRODUCIBLE AND NOT MSVC)
+        # As one argument each, which a path with a space needs (dpkg-buildflags
+        # leaves such a tree's path in).
+        target_compile_options(${target} PRIVATE "-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.")
+        cmake_path(IS_PREFIX PROJECT_SOURCE_DIR "${PROJECT_BINARY_DIR}" build_in_tree)
+        if(NOT build_in_tree)
+            target_compile_options(${target} PRIVATE "-ffile-prefix-map=${PROJECT_BINARY_DIR}=build")
+        endif()
     endif()
     if(OBLAKAN_SANITIZE AND NOT own_NO_SANITIZERS)
         target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-sanitize-recover=undefined
