@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 tým Oblakan
+#
+# SPDX-License-Identifier: CC-BY-SA-4.0
+
+# The release of the commit checked out, made twice by scripts/release from
+# two clones: once as it comes, once from a folder with a space and Czech
+# letters, with umask 0027, another time zone and the C locale, and later.
+# Both must make the same bytes (diffoscope shows where they differ). Of the
+# first: SHA256SUMS matches the files, nothing shipped has debug information,
+# the installer and the unpacked zip stay within their sizes, and the zip's
+# Oblakan, unpacked into a folder with a space and Czech letters and started
+# there as a double click starts it, saves a month into its own log\.
+#
+#   release_test.sh        (as root on Debian, from scripts/test)
+set -euo pipefail
+tree=$(cd "$(dirname "$0")/../.." && pwd)
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# The sizes a download may have, in bytes.
+installer_limit=10000000
+unpacked_limit=28000000
+
+"$tree/scripts/install-deps" >/dev/null
+"$tree/scripts/install-deps" release >/dev/null
+commit=$(git -C "$tree" rev-parse HEAD)
+release() { # <clone folder>: prints the release folder
+    git clone --quiet --no-hardlinks "$tree" "$1"
+    git -C "$1" checkout --quiet "$commit"
+    "$1/scripts/release" >"$1.log" 2>&1 || fail "scripts/release in $1: $(tail -n 30 "$1.log")"
+    tail -n 1 "$1.log"
+}
+first=$(release "$scratch/první")
+second=$(umask 0027 && TZ=Pacific/Chatham LC_ALL=C release "$scratch/druhý klon")
+if ! cmp -s "$first/SHA256SUMS" "$second/SHA256SUMS"; then
+    diff "$first/SHA256SUMS" "$second/SHA256SUMS" >&2 || true
+    while read -r _ file; do
+        cmp -s "$first/$file" "$second/$file" || diffoscope "$first/$file" "$second/$file" >&2 || true
+    done <"$first/SHA256SUMS"
+    fail "two releases of $commit differ"
+fi
+
+cd "$first"
+version=$(basename "$first")
+files=("oblakan_${version}_amd64.deb" "oblakan-$version-win64.exe" "oblakan-$version-win64.zip")
+[[ $(ls) == "$(printf '%s\n' SHA256SUMS "${files[@]}" | sort)" ]] || fail "the release folder holds $(ls)"
+[[ $(awk '{print $2}' SHA256SUMS) == "$(printf '%s\n' "${files[@]}")" ]] || fail "SHA256SUMS names $(cat SHA256SUMS)"
+sha256sum --check --quiet SHA256SUMS || fail "SHA256SUMS does not match the files"
+
+# What each download unpacks to.
+dpkg-deb --extract "${files[0]}" "$scratch/deb"
+7zz x -y -o"$scratch/installer" "${files[1]}" >/dev/null
+7zz x -y -o"$scratch/zip" "${files[2]}" >/dev/null
+
+for unpacked in "$scratch/deb" "$scratch/installer" "$scratch/zip"; do
+    programs=0
+    while IFS= read -r -d '' file; do
+        case $(file --brief "$file") in
+            ELF*) sections=$(readelf --section-headers --wide "$file") ;;
+            PE32*) sections=$(x86_64-w64-mingw32-objdump --section-headers "$file") ;;
+            *) continue ;;
+        esac
+        programs=$((programs + 1))
+        ! grep -q -E '\.(z?debug|gnu_debuglink)' <<<"$sections" || fail "${file#"$scratch"/} has debug information"
+    done < <(find "$unpacked" -type f -print0)
+    ((programs > 0)) || fail "no program in ${unpacked#"$scratch"/}"
+done
+
+size=$(stat --format=%s "${files[1]}")
+((size <= installer_limit)) || fail "the installer is $size bytes"
+size=$(find "$scratch/zip" -type f -printf '%s\n' | awk '{ total += $1 } END { print total }')
+((size <= unpacked_limit)) || fail "the unpacked zip is $size bytes"
+
+# One top folder Oblakan: the program with its DLLs beside log\ and "prázdné
+# logy\" with their twelve empty months, named in UTF-8 and marked so.
+[[ $(ls "$scratch/zip") == Oblakan ]] || fail "the zip's top is $(ls "$scratch/zip")"
+for folder in log "prázdné logy"; do
+    months=$(find "$scratch/zip/Oblakan/$folder" -name '*.oblak' -empty | wc -l)
+    ((months == 12)) || fail "the zip's $folder has $months empty months"
+done
+python3 - "${files[2]}" <<'EOF' || fail "the zip has names not marked as UTF-8"
+import sys, zipfile
+names = [i for i in zipfile.ZipFile(sys.argv[1]).infolist() if not i.filename.isascii()]
+sys.exit(0 if names and all(i.flag_bits & 0x800 for i in names) else 1)
+EOF
+
+# Unpacked onto a stick, say, and started with a double click: the working
+# folder is the program's own, and the diary is the log\ beside it.
+. "$tree/scripts/wine-session"
+. "$tree/tests/dist/wine_window.sh"
+wine_session "$scratch/wine-session"
+pid=
+trap '[[ -z $pid ]] || kill "$pid" 2>/dev/null; wine_session_end; rm -rf "$scratch"' EXIT
+stick="$scratch/Můj disk/Počasí a deník"
+mkdir -p "$stick"
+cp -r "$scratch/zip/Oblakan" "$stick/"
+cd "$stick/Oblakan"
+wine oblakan.exe >"$scratch/program.log" 2>&1 &
+pid=$!
+wait_for_window "$pid"
+save_a_line_in_january
+check_january log
+echo "PASS: release $version of $commit, the same from both clones"
