@@ -32,17 +32,32 @@ unpacked_limit=28000000
 "$tree/scripts/install-deps" release >/dev/null
 commit=$(git -C "$tree" rev-parse HEAD)
 release() { # <clone folder>: prints the release folder
-    git clone --quiet --no-hardlinks "$tree" "$1"
-    git -C "$1" checkout --quiet "$commit"
+    git -c advice.detachedHead=false clone --quiet --no-hardlinks "$tree" "$1"
+    git -C "$1" -c advice.detachedHead=false checkout --quiet "$commit"
     "$1/scripts/release" >"$1.log" 2>&1 || fail "scripts/release in $1: $(tail -n 30 "$1.log")"
     tail -n 1 "$1.log"
 }
 first=$(release "$scratch/první")
 second=$(umask 0027 && TZ=Pacific/Chatham LC_ALL=C release "$scratch/druhý klon")
+# Where two files differ: the members whose times, sizes or checksums differ,
+# as 7-Zip lists them (for the installer too, which diffoscope reads only as
+# bytes), then diffoscope's report, both cut short.
+show_difference() { # <file> <file>
+    local file
+    for file in "$1" "$2"; do
+        # A line for each member: its path, size, time and checksum.
+        7zz l -slt "$file" | sed '1,/^----------$/d' | awk -F ' = ' '
+            $1 == "Path" { path = $2 }
+            $1 == "Size" || $1 == "Modified" || $1 == "CRC" { fields = fields "  " $1 " " $2 }
+            $0 == "" && path != "" { print path fields; path = ""; fields = "" }' >"$file.members" || true
+    done
+    diff "$1.members" "$2.members" | head -n 40 >&2 || true
+    diffoscope --max-diff-block-lines 20 "$1" "$2" | head -n 200 >&2 || true
+}
 if ! cmp -s "$first/SHA256SUMS" "$second/SHA256SUMS"; then
     diff "$first/SHA256SUMS" "$second/SHA256SUMS" >&2 || true
     while read -r _ file; do
-        cmp -s "$first/$file" "$second/$file" || diffoscope "$first/$file" "$second/$file" >&2 || true
+        cmp -s "$first/$file" "$second/$file" || show_difference "$first/$file" "$second/$file"
     done <"$first/SHA256SUMS"
     fail "two releases of $commit differ"
 fi
