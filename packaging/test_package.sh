@@ -30,7 +30,7 @@ fail() {
 
 # The build folder is kept between runs; CMake rebuilds what changed.
 mkdir -p "$work"
-deb=$("$source_dir/scripts/package" "$work/build" | tee "$work/package.log" | tail -n 1) \
+deb=$("$source_dir/scripts/package" --build-dir "$work/build" | tee "$work/package.log" | tail -n 1) \
     || fail "scripts/package failed: $(tail -n 30 "$work/package.log")"
 [[ $deb == /*.deb && -f $deb ]] || fail "scripts/package did not end with the path of a .deb: $deb"
 lintian --fail-on error,warning "$deb" || fail "lintian found errors or warnings in $deb"
