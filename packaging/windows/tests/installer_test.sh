@@ -4,12 +4,16 @@
 #
 # SPDX-License-Identifier: CC-BY-SA-4.0
 
-# The Windows installer end to end, in a fresh Wine prefix of its own: a
-# silent install, the Start-menu entry started as its shortcut says, the new
-# diary folder with its 24 empty months, a line saved through the real window,
-# a second start and a second install that keep it, and a silent uninstall
-# that removes the program and its entries and leaves the diary. Needs the X
-# display that scripts/test-windows starts.
+# The Windows installer end to end, in a fresh Wine prefix of its own, over
+# two versions: this build's, and the same tree built as 0.9 by
+# scripts/package-windows. 0.9 is installed silently, its Start-menu entry
+# started as the shortcut says, the new diary folder found with its 24 empty
+# months, and a line saved through the real window; this version installed
+# over it leaves exactly its own files, its list entry and both Start-menu
+# entries, and the line; 0.9 again is refused silently; while the program
+# runs, neither an install nor an uninstall changes anything; and once it is
+# closed the silent uninstall removes the program and its entries and leaves
+# the diary. Needs the X display that scripts/test-windows starts.
 # Usage: installer_test.sh <build folder> <start_menu_entry.exe> <version>
 set -euo pipefail
 build=$1
@@ -34,6 +38,14 @@ fail() {
 cpack --config "$build/CPackConfig.cmake" -B "$scratch/package" >"$scratch/cpack.log" 2>&1 \
     || fail "no installer: $(tail -n 20 "$scratch/cpack.log")"
 installer=$(ls "$scratch"/package/oblakan-*-win64.exe)
+# What this version installs, as CPack staged it for the installer.
+staged=$scratch/package/_CPack_Packages/win64/NSIS/oblakan-$version-win64
+[[ -f $staged/oblakan.exe ]] || fail "no staged install in $staged"
+# The older version, kept between runs in the build folder.
+old_version=0.9
+"$tree/scripts/package-windows" --build-dir "$build/package-$old_version" "$old_version" >"$scratch/old.log" 2>&1 \
+    || fail "no installer of $old_version: $(tail -n 20 "$scratch/old.log")"
+old_installer=$(tail -n 1 "$scratch/old.log")
 
 # Wine links the prefix's Documents into the home folder: a home of its own.
 export HOME=$scratch/home
@@ -51,7 +63,7 @@ value() {
         | sed 's/^"\(.*\)"$/\1/; s/\\"/"/g; s/\\\\/\\/g'
 }
 
-wine "$installer" /S </dev/null >/dev/null 2>&1 || fail "the silent install failed (exit status $?)"
+wine "$old_installer" /S </dev/null >/dev/null 2>&1 || fail "the silent install of $old_version failed (exit status $?)"
 programs=$(unix "$(wine cmd /c 'echo %LOCALAPPDATA%' </dev/null 2>/dev/null | tr -d '\r')")/Programs/Oblakan
 [[ -f $programs/oblakan.exe && -f $programs/oblakan-start.exe ]] || fail "the program is not in $programs"
 # No diary beside the program, where installs would replace it: the month
@@ -62,11 +74,19 @@ for folder in log "prázdné logy"; do
         || fail "šablony/$folder does not hold the twelve empty months"
 done
 menu=$(unix "$(wine cmd /c 'echo %APPDATA%' </dev/null 2>/dev/null | tr -d '\r')")/Microsoft/Windows/Start\ Menu/Programs
-[[ -f $menu/Oblakan.lnk ]] || fail "no Start-menu entry in $menu"
-for pair in "DisplayName=Oblakan" "DisplayVersion=$version" "Publisher=tým Oblakan"; do
-    [[ $(value "${pair%%=*}") == "${pair#*=}" ]] || fail "the list entry's ${pair%%=*} is \"$(value "${pair%%=*}")\""
-done
-[[ $(value QuietUninstallString) == *'uninstall.exe" /S' ]] || fail "no quiet uninstall command"
+# The program's entry and the guide's, and nothing else of Oblakan's.
+entries() { ls -A "$menu" | grep Oblakan || true; }
+expected_entries=$(printf '%s\n' "Oblakan.lnk" "Oblakan – návod.lnk" | sort)
+check_installed() { # <version>
+    [[ $(entries | sort) == "$expected_entries" ]] || fail "the Start menu holds $(entries)"
+    for pair in "DisplayName=Oblakan" "DisplayVersion=$1" "Publisher=tým Oblakan" "InstallLocation=$(winepath -w "$programs")"; do
+        [[ $(value "${pair%%=*}") == "${pair#*=}" ]] || fail "the list entry's ${pair%%=*} is \"$(value "${pair%%=*}")\""
+    done
+    [[ $(value QuietUninstallString) == *'uninstall.exe" /S' ]] || fail "no quiet uninstall command"
+}
+check_installed "$old_version"
+mapfile -t guide < <(wine "$entry_reader" "$(winepath -w "$menu/Oblakan – návod.lnk")" </dev/null 2>/dev/null | tr -d '\r')
+[[ $(unix "${guide[0]}") == "$programs/navod.html" && -s $programs/navod.html ]] || fail "the guide's entry opens ${guide[0]}"
 
 # The entry as Windows reads it: target, arguments, working folder, and the
 # Documents folder the diary belongs in.
@@ -106,9 +126,44 @@ start_entry
 check_january "$diary/log"
 close_program
 
-wine "$installer" /S </dev/null >/dev/null 2>&1 || fail "the second install failed (exit status $?)"
+wine "$installer" /S </dev/null >/dev/null 2>&1 || fail "the install of $version over $old_version failed (exit status $?)"
 check_january "$diary/log"
-[[ $(months) == 23 ]] || fail "after the second install the diary holds $(months) other empty months, not 23"
+[[ $(months) == 23 ]] || fail "after the upgrade the diary holds $(months) other empty months, not 23"
+check_installed "$version"
+# Exactly this version's files, byte for byte: none of the older one's left.
+installed_files() { (cd "$1" && find . -type f ! -name uninstall.exe -print0 | sort -z | xargs -0 sha256sum); }
+diff <(installed_files "$staged") <(installed_files "$programs") >&2 || fail "the program folder is not $version's"
+[[ -f $programs/uninstall.exe ]] || fail "no uninstaller"
+
+# The state an install or uninstall that was refused must leave as it is.
+state() {
+    installed_files "$programs"
+    entries
+    value DisplayVersion
+    (cd "$diary" && find . -type f -print0 | sort -z | xargs -0 sha256sum)
+}
+state >"$scratch/state"
+unchanged() { state | diff "$scratch/state" - >&2 || fail "$1 changed something"; }
+
+status=0
+wine "$old_installer" /S </dev/null >/dev/null 2>&1 || status=$?
+((status == 2)) || fail "the silent install of $old_version over $version ended with $status, not 2"
+unchanged "the refused downgrade"
+
+# While the program runs, silently: nothing changes, and the run says so. The
+# list's quiet uninstall command returns at once, from a copy of the
+# uninstaller that goes on alone (NSIS's way): its result is seen in place.
+start_entry
+status=0
+wine "$installer" /S </dev/null >/dev/null 2>&1 || status=$?
+((status == 2)) || fail "the silent install while the program runs ended with $status, not 2"
+unchanged "the install while the program runs"
+status=0
+wine "$programs/uninstall.exe" /S "_?=$(winepath -w "$programs")" </dev/null >/dev/null 2>&1 || status=$?
+((status == 2)) || fail "the silent uninstall while the program runs ended with $status, not 2"
+unchanged "the uninstall while the program runs"
+check_january "$diary/log"
+close_program
 
 # The quiet uninstall command, as the list of installed programs gives it:
 # the uninstaller's quoted path and its option.
@@ -122,7 +177,7 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 [[ ! -e $programs ]] || fail "the program folder is still there: $(ls -A "$programs")"
-[[ ! -e $menu/Oblakan.lnk ]] || fail "the Start-menu entry is still there"
+[[ -z $(entries) ]] || fail "the Start menu still holds $(entries)"
 [[ -z $(value DisplayName) ]] || fail "the list of installed programs still has Oblakan"
 check_january "$diary/log"
 [[ $(months) == 23 ]] || fail "the uninstall changed the diary's empty months"
