@@ -7,6 +7,8 @@
 # Builds the Debian package with scripts/package, checks it with lintian,
 # installs it on this machine and starts the installed menu entry's command as
 # an ordinary user with a fresh home folder:
+#  - installed over an older version with apt, it keeps a diary made by the
+#    older one byte for byte, and its launcher adds no month over a saved one;
 #  - the diary folder appears with its 24 month files and the program runs in it,
 #    in the home folder or, on a Czech desktop, in ~/Dokumenty;
 #  - a saved month survives the next start, and a log/ that exists is left alone;
@@ -28,12 +30,24 @@ fail() {
     exit 1
 }
 
-# The build folder is kept between runs; CMake rebuilds what changed.
+# The build folders are kept between runs; CMake rebuilds what changed.
 mkdir -p "$work"
-deb=$("$source_dir/scripts/package" --build-dir "$work/build" | tee "$work/package.log" | tail -n 1) \
-    || fail "scripts/package failed: $(tail -n 30 "$work/package.log")"
-[[ $deb == /*.deb && -f $deb ]] || fail "scripts/package did not end with the path of a .deb: $deb"
+build_package() { # LOG FILE, then scripts/package's arguments; prints the .deb's path
+    local log=$1 made
+    shift
+    made=$("$source_dir/scripts/package" "$@" | tee "$log" | tail -n 1) \
+        || fail "scripts/package $* failed: $(tail -n 30 "$log")"
+    [[ $made == /*.deb && -f $made ]] || fail "scripts/package $* did not end with the path of a .deb: $made"
+    echo "$made"
+}
+deb=$(build_package "$work/package.log" --build-dir "$work/build") || exit 1
 lintian --fail-on error,warning "$deb" || fail "lintian found errors or warnings in $deb"
+version=$(dpkg-deb -f "$deb" Version)
+# The same tree as an older version, for the upgrade.
+old_version=0.9
+old_deb=$(build_package "$work/package-$old_version.log" --build-dir "$work/build-$old_version" "$old_version") || exit 1
+[[ $(dpkg-deb -f "$old_deb" Version) == "$old_version" ]] || fail "$old_deb is not version $old_version"
+dpkg --compare-versions "$version" gt "$old_version" || fail "$version is not newer than $old_version: no upgrade to test"
 
 # Another run of this test on the machine would install and purge the same package.
 exec 9>"${TMPDIR:-/tmp}/oblakan-package-test.lock"
@@ -60,20 +74,14 @@ trap cleanup EXIT
 # Stopped from outside, it still removes the package.
 trap 'exit 1' HUP INT TERM
 
-installed=yes
-dpkg -i "$deb" >"$work/dpkg.log" || fail "dpkg -i $deb: $(cat "$work/dpkg.log")"
 desktop_file=/usr/share/applications/example.oblakan.Oblakan.desktop
-desktop-file-validate "$desktop_file" || fail "desktop-file-validate $desktop_file"
-appstreamcli validate --no-net /usr/share/metainfo/example.oblakan.Oblakan.metainfo.xml \
-    || fail "appstreamcli validate"
-for size in 48 128 256; do
-    file /usr/share/icons/hicolor/${size}x${size}/apps/oblakan.png | grep -q "PNG image data, $size x $size," \
-        || fail "no ${size}x${size} PNG icon"
-done
-[[ -f /usr/share/icons/hicolor/scalable/apps/oblakan.svg ]] || fail "no scalable icon"
 
 # What the menu starts, run as nobody with a home folder of its own.
-read -ra command <<<"$(sed -n 's/^Exec=//p' "$desktop_file")"
+# Read again after each install, as it is the installed version's.
+read_menu_command() {
+    read -ra command <<<"$(sed -n 's/^Exec=//p' "$desktop_file")"
+    ((${#command[@]})) || fail "no Exec line in $desktop_file"
+}
 nobody=65534
 runtime=$scratch/runtime
 mkdir -m 700 "$runtime"
@@ -128,6 +136,55 @@ expect_new_diary() { # diary folder
     done
     [[ $(find "$1" -type f | wc -l) == 24 ]] || fail "$1 does not hold 24 files: $(find "$1" -type f)"
 }
+
+# Names, kinds, sizes, rights, owners and contents of everything in the home folders given.
+snapshot() { # HOME FOLDER NAME...
+    (cd "$scratch" && find "$@" -printf '%p %y %s %m %u\n' | sort && find "$@" -type f -exec sha256sum {} + | sort)
+}
+
+# The older version makes a diary and a month is saved in it; the newer one,
+# installed over it as a user would, must keep all of it as it is.
+installed=yes
+dpkg -i "$old_deb" >"$work/dpkg.log" || fail "dpkg -i $old_deb: $(cat "$work/dpkg.log")"
+[[ $(dpkg-query -W -f='${Version}' oblakan) == "$old_version" ]] || fail "version $old_version is not the one installed"
+read_menu_command
+home=$(new_home upgraded)
+diary=$home/Oblakan
+start_and_stop_program "$home" "$diary"
+expect_new_diary "$diary"
+# As the program saves a month: the same lines in its three files, the user's own.
+mkdir "$scratch/saved"
+printf '%s\r\n' '2.1.     7:00         -5°C       1mm       sněžení       před aktualizací' \
+    '3.1.     14:00         0°C       0mm       zataženo       ' >"$scratch/saved/leden.oblak"
+for extension in oblak csv txt; do
+    cp "$scratch/saved/leden.oblak" "$diary/log/leden.$extension"
+    chown "$nobody:$nobody" "$diary/log/leden.$extension"
+done
+snapshot upgraded >"$scratch/upgrade.before"
+
+newer=$(basename "$deb")
+(cd "$(dirname "$deb")" && DEBIAN_FRONTEND=noninteractive apt install -y --no-remove "./$newer") >"$work/apt.log" 2>&1 \
+    || fail "apt install ./$newer over $old_version: $(tail -n 30 "$work/apt.log")"
+[[ $(dpkg-query -W -f='${Version}' oblakan) == "$version" ]] || fail "version $version is not the one installed after apt install"
+dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/bin/oblakan-start | cmp -s - /usr/bin/oblakan-start \
+    || fail "the installed oblakan-start is not the one of $newer"
+read_menu_command
+start_and_stop_program "$home" "$diary"
+for extension in oblak csv txt; do
+    cmp "$scratch/saved/leden.oblak" "$diary/log/leden.$extension" \
+        || fail "log/leden.$extension changed when the newer version started after the upgrade"
+done
+snapshot upgraded | diff "$scratch/upgrade.before" - || fail "the upgrade or the newer version's start changed the diary folder"
+
+# The installed package, the newer one from here on.
+desktop-file-validate "$desktop_file" || fail "desktop-file-validate $desktop_file"
+appstreamcli validate --no-net /usr/share/metainfo/example.oblakan.Oblakan.metainfo.xml \
+    || fail "appstreamcli validate"
+for size in 48 128 256; do
+    file /usr/share/icons/hicolor/${size}x${size}/apps/oblakan.png | grep -q "PNG image data, $size x $size," \
+        || fail "no ${size}x${size} PNG icon"
+done
+[[ -f /usr/share/icons/hicolor/scalable/apps/oblakan.svg ]] || fail "no scalable icon"
 
 # A first start without a documents folder, then a second start.
 home=$(new_home plain)
@@ -198,12 +255,9 @@ grep -qF "$home/Oblakan: Permission denied" "$scratch/box.err" || fail "no messa
 [[ ! -e $home/Oblakan ]] || fail "something was made in the home folder that cannot be written to"
 
 # Purging the package leaves the users' diary folders as they are.
-snapshot() {
-    (cd "$scratch" && find plain czech -printf '%p %y %s %m %u\n' | sort && find plain czech -type f -exec sha256sum {} + | sort)
-}
-snapshot >"$scratch/before"
+snapshot plain czech upgraded >"$scratch/before"
 dpkg --purge oblakan >"$work/dpkg.log"
 installed=
 [[ ! -e /usr/bin/oblakan-start ]] || fail "the package was not removed"
-snapshot | diff "$scratch/before" - || fail "purging the package changed a diary folder"
+snapshot plain czech upgraded | diff "$scratch/before" - || fail "purging the package changed a diary folder"
 echo "package test passed: $deb"
