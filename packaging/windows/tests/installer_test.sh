@@ -85,6 +85,7 @@ check_installed() { # <version>
     [[ $(value QuietUninstallString) == *'uninstall.exe" /S' ]] || fail "no quiet uninstall command"
 }
 check_installed "$old_version"
+[[ -f $programs/test-build.txt ]] || fail "the test build of $old_version has no file of its own to leave behind"
 mapfile -t guide < <(wine "$entry_reader" "$(winepath -w "$menu/Oblakan – návod.lnk")" </dev/null 2>/dev/null | tr -d '\r')
 [[ $(unix "${guide[0]}") == "$programs/navod.html" && -s $programs/navod.html ]] || fail "the guide's entry opens ${guide[0]}"
 
