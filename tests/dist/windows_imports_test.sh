@@ -67,6 +67,8 @@ done
 while IFS= read -r file; do
     case $file in
         ./oblakan.exe | ./platforms/qwindows.dll | ./styles/qwindowsvistastyle.dll) ;;
+        # The user guide.
+        ./navod.html) ;;
         ./*/*) problems+=("$file is installed and not needed") ;;
         ./*.dll) ;;
         *) problems+=("$file is installed and not needed") ;;
