@@ -32,8 +32,8 @@ unpacked_limit=28000000
 "$tree/scripts/install-deps" release >/dev/null
 commit=$(git -C "$tree" rev-parse HEAD)
 release() { # <clone folder>: prints the release folder
-    git -c advice.detachedHead=false clone --quiet --no-hardlinks "$tree" "$1"
-    git -C "$1" -c advice.detachedHead=false checkout --quiet "$commit"
+    git -c advice.detachedHead=false clone --quiet --no-hardlinks "$tree" "$1" || fail "no clone of $tree"
+    git -C "$1" -c advice.detachedHead=false checkout --quiet "$commit" || fail "no $commit in the clone"
     "$1/scripts/release" >"$1.log" 2>&1 || fail "scripts/release in $1: $(tail -n 30 "$1.log")"
     tail -n 1 "$1.log"
 }
@@ -93,9 +93,11 @@ size=$(stat --format=%s "${files[1]}")
 size=$(find "$scratch/zip" -type f -printf '%s\n' | awk '{ total += $1 } END { print total }')
 ((size <= unpacked_limit)) || fail "the unpacked zip is $size bytes"
 
-# One top folder Oblakan: the program with its DLLs beside log\ and "prázdné
-# logy\" with their twelve empty months, named in UTF-8 and marked so.
+# One top folder Oblakan: the program with its DLLs and the guide beside log\
+# and "prázdné logy\" with their twelve empty months, named in UTF-8 and
+# marked so.
 [[ $(ls "$scratch/zip") == Oblakan ]] || fail "the zip's top is $(ls "$scratch/zip")"
+[[ -s $scratch/zip/Oblakan/navod.html ]] || fail "the zip has no guide"
 for folder in log "prázdné logy"; do
     months=$(find "$scratch/zip/Oblakan/$folder" -name '*.oblak' -empty | wc -l)
     ((months == 12)) || fail "the zip's $folder has $months empty months"
@@ -110,8 +112,12 @@ EOF
 # folder is the program's own, and the diary is the log\ beside it.
 . "$tree/scripts/wine-session"
 . "$tree/tests/dist/wine_window.sh"
-wine_session "$scratch/wine-session"
+# Wine links the prefix's Documents into the home folder: a home of its own.
+export HOME=$scratch/home
+mkdir -p "$HOME"
 pid=
+# wine_session sets its own exit trap; the scratch folder goes too.
+wine_session "$scratch/wine-session" || fail "no Wine session"
 trap '[[ -z $pid ]] || kill "$pid" 2>/dev/null; wine_session_end; rm -rf "$scratch"' EXIT
 stick="$scratch/Můj disk/Počasí a deník"
 mkdir -p "$stick"

@@ -34,8 +34,8 @@ done
 export DISPLAY=:$(cat "$scratch/display")
 . "$repo/scripts/wine-session"
 
-# Waits for the installer's window and saves it as docs/screenshots/windows/<name>.png.
-shoot() { # <name>
+# Waits for the installer's window and saves it as <folder>/<name>.png.
+shoot() { # <name> [<folder>]
     local window= geometry _
     for _ in $(seq 200); do
         window=$(xdotool search --onlyvisible --name '^Oblakan' 2>/dev/null | head -n 1 || true)
@@ -49,8 +49,8 @@ shoot() { # <name>
     geometry=$(xdotool getwindowgeometry --shell "$window")
     eval "$geometry"
     python3 "$repo/tools/screenshots/xwd_to_png.py" "$scratch/screen/Xvfb_screen0" "$X" "$Y" "$WIDTH" "$HEIGHT" \
-        "$output/$1.png"
-    echo "$output/$1.png"
+        "${2:-$output}/$1.png"
+    echo "${2:-$output}/$1.png"
 }
 
 for language in cs_CZ en_US; do
@@ -65,9 +65,8 @@ for language in cs_CZ en_US; do
     wine_prefix "$scratch/wine"
     wine "$installer" /S </dev/null >/dev/null 2>&1
     wine "$old_installer" </dev/null >/dev/null 2>&1 &
-    shoot "installer-welcome-0.9-$short" >/dev/null
+    shoot "welcome" "$scratch" >/dev/null
     xdotool key Return
     shoot "installer-newer-$short"
-    rm -f "$output/installer-welcome-0.9-$short.png"
     wineserver -k 2>/dev/null || true
 done

@@ -87,6 +87,7 @@ check_installed() { # <version>
 check_installed "$old_version"
 [[ -f $programs/test-build.txt ]] || fail "the test build of $old_version has no file of its own to leave behind"
 mapfile -t guide < <(wine "$entry_reader" "$(winepath -w "$menu/Oblakan – návod.lnk")" </dev/null 2>/dev/null | tr -d '\r')
+((${#guide[@]} == 4)) || fail "the guide's shortcut could not be read"
 [[ $(unix "${guide[0]}") == "$programs/navod.html" && -s $programs/navod.html ]] || fail "the guide's entry opens ${guide[0]}"
 
 # The entry as Windows reads it: target, arguments, working folder, and the
@@ -136,9 +137,12 @@ installed_files() { (cd "$1" && find . -type f ! -name uninstall.exe -print0 | s
 diff <(installed_files "$staged") <(installed_files "$programs") >&2 || fail "the program folder is not $version's"
 [[ -f $programs/uninstall.exe ]] || fail "no uninstaller"
 
-# The state an install or uninstall that was refused must leave as it is.
+# The state an install or uninstall that was refused must leave as it is:
+# with the files' times, since a second install of the same version would
+# write the same bytes again, at the time of that install.
 state() {
     installed_files "$programs"
+    (cd "$programs" && find . -printf '%p %T@\n' | sort)
     entries
     value DisplayVersion
     (cd "$diary" && find . -type f -print0 | sort -z | xargs -0 sha256sum)

@@ -37,7 +37,7 @@ TEST(RunningMark, IsSeenWhileAnyCopyHoldsIt)
     std::optional<platform::RunningMark> first(std::in_place, name);
     EXPECT_TRUE(seen(name));
     {
-        // A second copy of the program, as the design allows.
+        // A second copy of the program, which may run beside the first.
         const platform::RunningMark second(name);
         EXPECT_TRUE(seen(name));
     }
