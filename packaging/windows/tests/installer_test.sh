@@ -35,7 +35,8 @@ fail() {
 . "$tree/scripts/wine-session"
 . "$tree/tests/dist/wine_window.sh"
 
-cpack --config "$build/CPackConfig.cmake" -B "$scratch/package" >"$scratch/cpack.log" 2>&1 \
+# makensis needs a UTF-8 locale for the Czech names (in the C locale it crashes).
+LC_ALL=C.UTF-8 cpack --config "$build/CPackConfig.cmake" -B "$scratch/package" >"$scratch/cpack.log" 2>&1 \
     || fail "no installer: $(tail -n 20 "$scratch/cpack.log")"
 installer=$(ls "$scratch"/package/oblakan-*-win64.exe)
 # What this version installs, as CPack staged it for the installer.
