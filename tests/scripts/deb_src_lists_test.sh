@@ -17,21 +17,21 @@ trap 'rm -rf "$scratch"' EXIT
 mkdir -p "$scratch/etc/sources.list.d"
 cat >"$scratch/etc/sources.list" <<'EOF'
 # The mirror
-deb [arch=amd64 signed-by=/usr/share/keyrings/mirror.gpg] http://mirror.example/debian bookworm main contrib
-  deb http://mirror.example/debian-security bookworm-security main
-deb-src http://mirror.example/debian bookworm main
-#deb http://old.example/debian buster main
+deb [arch=amd64 signed-by=/usr/share/keyrings/mirror.gpg] file:/srv/mirror/debian bookworm main contrib
+  deb file:/srv/mirror/debian-security bookworm-security main
+deb-src file:/srv/mirror/debian bookworm main
+#deb file:/srv/old/debian buster main
 EOF
 cat >"$scratch/etc/sources.list.d/debian.sources" <<'EOF'
 Types: deb
-URIs: http://proxy.example:3142/debian
+URIs: file:/srv/proxy/debian
 Suites: bookworm bookworm-updates
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 
 # Off for now
 Types: deb deb-src
-URIs: http://proxy.example:3142/debian-security
+URIs: file:/srv/proxy/debian-security
 Suites: bookworm-security
 Components: main
 Enabled: no
@@ -43,29 +43,29 @@ Signed-By:
 EOF
 cat >"$scratch/etc/sources.list.d/sources-only.sources" <<'EOF'
 Types: deb-src
-URIs: http://src.example/debian
+URIs: file:/srv/sources/debian
 Suites: bookworm
 Components: main
 EOF
-echo 'deb http://left.example/debian bookworm main' >"$scratch/etc/sources.list.d/tools.list.disabled"
-echo 'deb http://extra.example/apt stable main' >"$scratch/etc/sources.list.d/extra.list"
+echo 'deb file:/srv/left/debian bookworm main' >"$scratch/etc/sources.list.d/tools.list.disabled"
+echo 'deb file:/srv/extra/apt stable main' >"$scratch/etc/sources.list.d/extra.list"
 
 "$converter" "$scratch/etc/sources.list" "$scratch/etc/sources.list.d" "$scratch/out"
 
 cat >"$scratch/sources.list" <<'EOF'
-deb-src [arch=amd64 signed-by=/usr/share/keyrings/mirror.gpg] http://mirror.example/debian bookworm main contrib
-deb-src http://mirror.example/debian-security bookworm-security main
-deb-src http://extra.example/apt stable main
+deb-src [arch=amd64 signed-by=/usr/share/keyrings/mirror.gpg] file:/srv/mirror/debian bookworm main contrib
+deb-src file:/srv/mirror/debian-security bookworm-security main
+deb-src file:/srv/extra/apt stable main
 EOF
 cat >"$scratch/oblakan.sources" <<'EOF'
 Types: deb-src
-URIs: http://proxy.example:3142/debian
+URIs: file:/srv/proxy/debian
 Suites: bookworm bookworm-updates
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 
 Types: deb-src
-URIs: http://proxy.example:3142/debian-security
+URIs: file:/srv/proxy/debian-security
 Suites: bookworm-security
 Components: main
 Enabled: no
