@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: CC-BY-SA-4.0
 
 #include "platform/running_mark.h"
+#include "platform/windows/wide_string.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@ std::string testName() { return "example.oblakan.test." + std::to_string(::GetCu
 // its full name in the session's namespace, with nothing but the right to wait.
 bool seen(const std::string &name)
 {
-    const std::wstring full = L"Local\\" + std::wstring(name.begin(), name.end());
+    const std::wstring full = L"Local\\" + platform::widen(name);
     HANDLE mutex = ::OpenMutexW(SYNCHRONIZE, FALSE, full.c_str());
     if (mutex == nullptr)
         return false;
