@@ -2,17 +2,16 @@
 //
 // SPDX-License-Identifier: CC-BY-SA-4.0
 
-// The program's start-up exactly as app/project1.cpp does it (the same Program
-// class), ending at the main window's first paint.
+// The program's start-up exactly as app/project1.cpp does it (the same
+// Application and Program classes), ending at the main window's first paint.
 #include "bench/quit_on_first_paint.h"
 
+#include "app/application.h"
 #include "app/program.h"
-
-#include <QApplication>
 
 int main(int argc, char *argv[])
 {
-    QApplication application(argc, argv);
+    Application application(argc, argv);
     Program program;
     QuitOnFirstPaint quit(program.mainWindow());
     program.mainWindow().show();
