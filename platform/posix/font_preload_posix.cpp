@@ -7,7 +7,6 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
-#include <clocale>
 #include <string_view>
 #include <system_error>
 
