@@ -17,24 +17,35 @@ namespace platform {
 
 namespace {
 
-// The toolkit takes the launcher's startup notice out of the environment while
-// it connects to the display, as fontconfig reads the environment on the other
-// thread. Taking a variable out moves every later one down a place, so a
-// reading at that moment could pass over one of them. Put last beforehand,
-// while the program has one thread, the notice has nothing after it to move.
-void putStartupNoticeLast()
+// While the toolkit starts, it takes variables out of the environment (the xcb
+// plugin the launcher's startup notice, libwayland the socket the compositor
+// handed over, the Wayland plugin the activation token), as fontconfig reads
+// the environment on the other thread. Taking a variable out moves every later
+// one down a place, so a reading at that moment could pass over one of them.
+// Put last beforehand, while the program has one thread, they have nothing
+// after them to move.
+bool isTakenAtStart(std::string_view entry)
 {
+    for (const std::string_view name : {"DESKTOP_STARTUP_ID=", "WAYLAND_SOCKET=", "XDG_ACTIVATION_TOKEN="})
+        if (entry.starts_with(name))
+            return true;
+    return false;
+}
+
+void putVariablesTakenAtStartLast()
+{
+    if (environ == nullptr)
+        return;
     char **end = environ;
     while (*end != nullptr)
         ++end;
-    std::stable_partition(
-        environ, end, [](const char *entry) { return !std::string_view(entry).starts_with("DESKTOP_STARTUP_ID="); });
+    std::stable_partition(environ, end, [](const char *entry) { return !isTakenAtStart(entry); });
 }
 
 // The toolkit also sets the program's locale meanwhile, and fontconfig reads
-// the numbers of its configuration through the locale's decimal point. So the
-// load reads them in a locale of its own thread, which nothing changes;
-// fontconfig reads numbers alike in every locale.
+// the numbers of its configuration through the locale's decimal point. In a
+// locale of this thread's own, the toolkit's setlocale cannot change the
+// decimal point in the middle of a number.
 void loadFontConfiguration()
 {
     const locale_t ownLocale = ::newlocale(LC_ALL_MASK, "C", locale_t{});
@@ -51,7 +62,7 @@ void loadFontConfiguration()
 
 FontConfigurationPreload::FontConfigurationPreload()
 {
-    putStartupNoticeLast();
+    putVariablesTakenAtStartLast();
     try {
         m_load = std::thread(loadFontConfiguration);
     } catch (const std::system_error &) {

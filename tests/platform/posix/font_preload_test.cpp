@@ -44,32 +44,35 @@ private:
     std::vector<char *> m_pointers;
 };
 
-TEST(FontConfigurationPreload, PutsTheStartupNoticeLastSoThatTakingItOutMovesNoOtherVariable)
+TEST(FontConfigurationPreload, PutsWhatTheToolkitTakesOutLastSoThatTakingItOutMovesNoOtherVariable)
 {
     const char *home = std::getenv("HOME");
-    const OwnEnvironment environment({"LANG=cs_CZ.UTF-8", "DESKTOP_STARTUP_ID=launcher-1",
+    const OwnEnvironment environment({"LANG=cs_CZ.UTF-8", "DESKTOP_STARTUP_ID=launcher-1", "WAYLAND_SOCKET=5",
                                       "HOME=" + std::string(home ? home : "/"), "DESKTOP_STARTUP_ID_SEEN=no",
-                                      "DESKTOP_STARTUP_ID=launcher-2", "PATH=/usr/bin"});
+                                      "XDG_ACTIVATION_TOKEN=token", "DESKTOP_STARTUP_ID=launcher-2", "PATH=/usr/bin"});
     platform::FontConfigurationPreload preload;
     preload.waitUntilLoaded();
 
     const std::vector<std::string> reordered = environmentEntries();
-    ASSERT_EQ(reordered.size(), 6U);
+    ASSERT_EQ(reordered.size(), 8U);
     EXPECT_EQ(reordered[0], "LANG=cs_CZ.UTF-8");
     EXPECT_EQ(reordered[1].substr(0, 5), "HOME=");
     EXPECT_EQ(reordered[2], "DESKTOP_STARTUP_ID_SEEN=no");
     EXPECT_EQ(reordered[3], "PATH=/usr/bin");
-    // Both notices, in their order, so that the first still counts.
+    // In their order, so that the first of two with one name still counts.
     EXPECT_EQ(reordered[4], "DESKTOP_STARTUP_ID=launcher-1");
-    EXPECT_EQ(reordered[5], "DESKTOP_STARTUP_ID=launcher-2");
+    EXPECT_EQ(reordered[5], "WAYLAND_SOCKET=5");
+    EXPECT_EQ(reordered[6], "XDG_ACTIVATION_TOKEN=token");
+    EXPECT_EQ(reordered[7], "DESKTOP_STARTUP_ID=launcher-2");
     EXPECT_STREQ(std::getenv("DESKTOP_STARTUP_ID"), "launcher-1");
 
-    // As the toolkit takes the notice out: the others stay in their places.
-    char **const before = environ;
-    ASSERT_EQ(::unsetenv("DESKTOP_STARTUP_ID"), 0);
-    ASSERT_EQ(environ, before);
-    std::vector<std::string> kept = environmentEntries();
-    EXPECT_EQ(kept, std::vector<std::string>(reordered.begin(), reordered.begin() + 4));
+    // As the toolkit takes them out: every other variable keeps its place.
+    const std::vector<char *> slotsBefore(environ, environ + 4);
+    for (const char *name : {"WAYLAND_SOCKET", "DESKTOP_STARTUP_ID", "XDG_ACTIVATION_TOKEN"}) {
+        ASSERT_EQ(::unsetenv(name), 0);
+        EXPECT_EQ(std::vector<char *>(environ, environ + 4), slotsBefore) << "after taking out " << name;
+    }
+    EXPECT_EQ(environmentEntries(), std::vector<std::string>(reordered.begin(), reordered.begin() + 4));
 }
 
 TEST(FontConfigurationPreload, LeavesAnEnvironmentWithoutANoticeAsItIs)
