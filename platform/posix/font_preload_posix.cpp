@@ -19,8 +19,8 @@ namespace {
 
 // While the toolkit starts, it takes variables out of the environment (the xcb
 // plugin the launcher's startup notice, libwayland the socket the compositor
-// handed over, the Wayland plugin the activation token), as fontconfig reads
-// the environment on the other thread. Taking a variable out moves every later
+// handed over; the launcher's Wayland activation token may go the same way),
+// as fontconfig reads the environment on the other thread. Taking a variable out moves every later
 // one down a place, so a reading at that moment could pass over one of them.
 // Put last beforehand, while the program has one thread, they have nothing
 // after them to move.
