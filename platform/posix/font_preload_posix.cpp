@@ -20,10 +20,10 @@ namespace {
 // While the toolkit starts, it takes variables out of the environment (the xcb
 // plugin the launcher's startup notice, libwayland the socket the compositor
 // handed over; the launcher's Wayland activation token may go the same way),
-// as fontconfig reads the environment on the other thread. Taking a variable out moves every later
-// one down a place, so a reading at that moment could pass over one of them.
-// Put last beforehand, while the program has one thread, they have nothing
-// after them to move.
+// as fontconfig reads the environment on the other thread. Taking a variable
+// out moves every later one down a place, so a reading at that moment could
+// pass over one of them. Put last beforehand, while the program has one
+// thread, they have nothing after them to move.
 bool isTakenAtStart(std::string_view entry)
 {
     for (const std::string_view name : {"DESKTOP_STARTUP_ID=", "WAYLAND_SOCKET=", "XDG_ACTIVATION_TOKEN="})
