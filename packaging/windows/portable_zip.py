@@ -12,24 +12,43 @@ The folder becomes the zip's one top folder, under its own name. Entries go
 in in the order of their names, each with the time SOURCE_DATE_EPOCH (in UTC)
 and the attributes of a plain Windows file or folder, so that neither the
 file system's order nor the files' times nor the umask reach the zip. Names
-are stored in UTF-8 and marked so, which Explorer reads ("prázdné logy").
+are stored in UTF-8 and marked so, which Explorer, 7-Zip and Python read
+("prázdné logy"). Info-ZIP's unzip takes a name of an entry made on Windows
+for the DOS code page whatever its mark says, so a name beyond ASCII also
+carries Info-ZIP's own Unicode Path field, which unzip reads first.
 """
 
 import os
+import struct
 import sys
 import time
 import zipfile
+import zlib
 
 # FILE_ATTRIBUTE_DIRECTORY and FILE_ATTRIBUTE_ARCHIVE, in the low byte of the
 # external attributes of an entry made on MS-DOS or Windows.
 DIRECTORY = 0x10
 ARCHIVE = 0x20
 
+# Info-ZIP's Unicode Path extra field: its tag and the one version there is.
+UNICODE_PATH = 0x7075
+UNICODE_PATH_VERSION = 1
+
+
+def unicode_path_field(name):
+    """The field naming an entry in UTF-8, tied by its CRC to the name field,
+    which holds the same UTF-8 bytes; none for an ASCII name."""
+    encoded = name.encode()
+    if encoded.isascii():
+        return b""
+    return struct.pack("<HHBI", UNICODE_PATH, 5 + len(encoded), UNICODE_PATH_VERSION, zlib.crc32(encoded)) + encoded
+
 
 def entry(name, date_time, attributes):
     info = zipfile.ZipInfo(name, date_time)
     info.create_system = 0
     info.external_attr = attributes
+    info.extra = unicode_path_field(name)
     return info
 
 

@@ -9,7 +9,8 @@
 # letters, with umask 0027, another time zone and the C locale, and later.
 # Both must make the same bytes (diffoscope shows where they differ). Of the
 # first: SHA256SUMS matches the files, nothing shipped has debug information,
-# the installer and the unpacked zip stay within their sizes, and the zip's
+# the installer and the unpacked zip stay within their sizes, 7-Zip and
+# Info-ZIP's unzip unpack the zip alike, Czech names and all, and the zip's
 # Oblakan, unpacked into a folder with a space and Czech letters and started
 # there as a double click starts it, saves a month into its own log\.
 #
@@ -73,6 +74,9 @@ sha256sum --check --quiet SHA256SUMS || fail "SHA256SUMS does not match the file
 dpkg-deb --extract "${files[0]}" "$scratch/deb"
 7zz x -y -o"$scratch/installer" "${files[1]}" >/dev/null
 7zz x -y -o"$scratch/zip" "${files[2]}" >/dev/null
+# Info-ZIP's unzip, as Debian has it, makes the same names and bytes.
+LC_ALL=C.UTF-8 unzip -q "${files[2]}" -d "$scratch/unzip"
+diff -r "$scratch/zip" "$scratch/unzip" >&2 || fail "unzip and 7-Zip unpack the zip differently"
 
 for unpacked in "$scratch/deb" "$scratch/installer" "$scratch/zip"; do
     programs=0
@@ -107,6 +111,7 @@ import sys, zipfile
 names = [i for i in zipfile.ZipFile(sys.argv[1]).infolist() if not i.filename.isascii()]
 sys.exit(0 if names and all(i.flag_bits & 0x800 for i in names) else 1)
 EOF
+[[ -d "$scratch/unzip/Oblakan/prázdné logy" ]] || fail "unzip makes $(ls "$scratch/unzip/Oblakan")"
 
 # Unpacked onto a stick, say, and started with a double click: the working
 # folder is the program's own, and the diary is the log\ beside it.
