@@ -4,8 +4,6 @@
 
 #pragma once
 
-#include "platform/font_preload.h"
-
 #include <QApplication>
 
 namespace detail {
@@ -23,15 +21,10 @@ struct ProgramNameOnly {
 
 // The toolkit, started for a program that reads no command line: options the
 // toolkit would take from it (-style, -stylesheet, -reverse, -platform, ...)
-// change nothing. What it reads from the environment still counts. The font
-// configuration loads meanwhile and is ready when the toolkit is.
-class Application : private detail::ProgramNameOnly, private platform::FontConfigurationPreload, public QApplication {
+// change nothing. What it reads from the environment still counts.
+class Application : private detail::ProgramNameOnly, public QApplication {
 public:
     Application(int argc, char *argv[])
-        : ProgramNameOnly(argc, argv),
-          FontConfigurationPreload(),
-          QApplication(ProgramNameOnly::argc, ProgramNameOnly::argv)
-    {
-        waitUntilLoaded();
-    }
+        : ProgramNameOnly(argc, argv), QApplication(ProgramNameOnly::argc, ProgramNameOnly::argv)
+    {}
 };
