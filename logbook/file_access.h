@@ -42,6 +42,30 @@ using ByteSource = std::function<bool(const ByteSink &sink)>;
 // syncFolder.
 std::string replaceFile(const std::string &path, const ByteSource &content);
 
+// Whether anything (a file, a folder, a link) has the name `path`. A name
+// that cannot be looked at counts as taken.
+bool exists(const std::string &path);
+
+// Makes the folder `path`; true when it was made, false when it was there.
+// Fails with "Unable to create file" when it cannot be made or is no folder.
+bool makeFolder(const std::string &path);
+
+enum class SetAside { Done, NameTaken, Refused };
+
+// Gives the entry at `from` (of any kind, a folder too) the name `to` in one
+// step, never replacing what is at `to`: NameTaken then, Refused when the
+// system will not move it (another volume, a file held open).
+SetAside moveWithoutReplacing(const std::string &from, const std::string &to);
+
+// Copies the regular file `from`, byte for byte, into a new file `to`, made
+// durable: NameTaken when `to` exists, Refused when `from` cannot be read
+// (nothing is left at `to` then). Fails with "Unable to create file" when
+// `to` cannot be made and "Stream write error" when it cannot be written.
+SetAside copyWithoutReplacing(const std::string &from, const std::string &to);
+
+// Removes a file or an empty folder; what cannot be removed stays.
+void removeEntry(const std::string &path);
+
 // Makes the renames done in `folder` durable where the file system can sync a
 // folder; fails with "Stream write error" when it cannot be opened or its sync
 // fails.

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <string>
@@ -215,6 +216,80 @@ std::string replaceFile(const std::string &path, const ByteSource &content)
     createdGuard.active = false;
     return folder;
 }
+
+bool exists(const std::string &path)
+{
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 || errno != ENOENT;
+}
+
+bool makeFolder(const std::string &path)
+{
+    if (::mkdir(path.c_str(), 0777) == 0)
+        return true;
+    struct stat info {};
+    if (errno == EEXIST && ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
+        return false;
+    throw LogbookError(unableToCreate(path));
+}
+
+SetAside moveWithoutReplacing(const std::string &from, const std::string &to)
+{
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return SetAside::Done;
+    if (errno == EEXIST)
+        return SetAside::NameTaken;
+    // A file system that cannot refuse to replace (EINVAL): one user saves
+    // at a time, so a name seen free stays free.
+    if (errno != EINVAL)
+        return SetAside::Refused;
+    if (exists(to))
+        return SetAside::NameTaken;
+    return ::rename(from.c_str(), to.c_str()) == 0 ? SetAside::Done : SetAside::Refused;
+}
+
+SetAside copyWithoutReplacing(const std::string &from, const std::string &to)
+{
+    UniqueFd source(::open(from.c_str(), O_RDONLY | openWithoutWaiting));
+    struct stat info {};
+    if (!source || !isRegular(source.get(), info) || ::fcntl(source.get(), F_SETFL, 0) != 0)
+        return SetAside::Refused;
+    UniqueFd copy(::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, info.st_mode & 0777));
+    if (!copy) {
+        if (errno == EEXIST)
+            return SetAside::NameTaken;
+        throw isDiskFull(errno) ? LogbookError(streamWriteError) : LogbookError(unableToCreate(to));
+    }
+    // A copy that is not whole goes again.
+    struct Unfinished {
+        const std::string &path;
+        bool active = true;
+        ~Unfinished()
+        {
+            if (active)
+                ::unlink(path.c_str());
+        }
+    } unfinished{to};
+
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t got = ::read(source.get(), buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return SetAside::Refused;
+        if (got == 0)
+            break;
+        if (!writeAll(copy.get(), std::string_view(buffer, static_cast<std::size_t>(got))))
+            throw LogbookError(streamWriteError);
+    }
+    if (::fsync(copy.get()) != 0 || !copy.close())
+        throw LogbookError(streamWriteError);
+    unfinished.active = false;
+    return SetAside::Done;
+}
+
+void removeEntry(const std::string &path) { ::remove(path.c_str()); }
 
 void syncFolder(const std::string &folder)
 {

@@ -321,6 +321,100 @@ std::string replaceFile(const std::string &path, const ByteSource &content)
     return folder;
 }
 
+bool exists(const std::string &path)
+{
+    const std::wstring wide = widePath(path);
+    if (wide.empty())
+        return true;
+    if (::GetFileAttributesW(wide.c_str()) != INVALID_FILE_ATTRIBUTES)
+        return true;
+    const DWORD error = ::GetLastError();
+    return error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND;
+}
+
+bool makeFolder(const std::string &path)
+{
+    const std::wstring wide = widePath(path);
+    if (!wide.empty() && ::CreateDirectoryW(wide.c_str(), nullptr))
+        return true;
+    const DWORD attributes = wide.empty() ? INVALID_FILE_ATTRIBUTES : ::GetFileAttributesW(wide.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return false;
+    throw LogbookError(unableToCreate(path));
+}
+
+SetAside moveWithoutReplacing(const std::string &from, const std::string &to)
+{
+    const std::wstring wideFrom = widePath(from);
+    const std::wstring wideTo = widePath(to);
+    if (wideFrom.empty() || wideTo.empty())
+        return SetAside::Refused;
+    // Without MOVEFILE_REPLACE_EXISTING nothing at `to` is replaced, and
+    // without MOVEFILE_COPY_ALLOWED it stays one rename on one volume.
+    if (::MoveFileExW(wideFrom.c_str(), wideTo.c_str(), MOVEFILE_WRITE_THROUGH))
+        return SetAside::Done;
+    const DWORD error = ::GetLastError();
+    return error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS ? SetAside::NameTaken : SetAside::Refused;
+}
+
+SetAside copyWithoutReplacing(const std::string &from, const std::string &to)
+{
+    const std::wstring wideFrom = widePath(from);
+    const std::wstring wideTo = widePath(to);
+    if (wideFrom.empty() || wideTo.empty())
+        return SetAside::Refused;
+    // Read beside whoever has it open, as far as they let anyone.
+    UniqueHandle source(::CreateFileW(wideFrom.c_str(), GENERIC_READ,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr));
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!source || !isRegular(source.get(), info))
+        return SetAside::Refused;
+    UniqueHandle copy(
+        ::CreateFileW(wideTo.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!copy) {
+        const DWORD error = ::GetLastError();
+        if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS)
+            return SetAside::NameTaken;
+        throw isDiskFull(error) ? LogbookError(streamWriteError) : LogbookError(unableToCreate(to));
+    }
+    // A copy that is not whole goes again.
+    struct Unfinished {
+        UniqueHandle &copy;
+        const std::wstring &path;
+        bool active = true;
+        ~Unfinished()
+        {
+            if (active) {
+                copy.reset();
+                ::DeleteFileW(path.c_str());
+            }
+        }
+    } unfinished{copy, wideTo};
+
+    auto buffer = std::make_unique<char[]>(1 << 16);
+    for (;;) {
+        DWORD got = 0;
+        if (!::ReadFile(source.get(), buffer.get(), 1 << 16, &got, nullptr))
+            return SetAside::Refused;
+        if (got == 0)
+            break;
+        if (!writeAll(copy.get(), std::string_view(buffer.get(), got)))
+            throw LogbookError(streamWriteError);
+    }
+    if (!::FlushFileBuffers(copy.get()) || !copy.close())
+        throw LogbookError(streamWriteError);
+    unfinished.active = false;
+    return SetAside::Done;
+}
+
+void removeEntry(const std::string &path)
+{
+    const std::wstring wide = widePath(path);
+    if (!wide.empty() && !::DeleteFileW(wide.c_str()))
+        ::RemoveDirectoryW(wide.c_str());
+}
+
 // Windows offers programs no call that flushes a folder's entries: NTFS
 // journals them itself, so a replace is as durable as Windows makes it.
 void syncFolder(const std::string &) {}

@@ -13,6 +13,8 @@
 
 namespace fs = std::filesystem;
 
+fs::path utf8Path(std::string_view path) { return fs::path(std::u8string(path.begin(), path.end())); }
+
 std::string readFile(const fs::path &path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -34,8 +36,10 @@ void writeFile(const fs::path &path, std::string_view bytes)
 std::vector<std::string> folderEntries(const fs::path &folder)
 {
     std::vector<std::string> names;
-    for (const fs::directory_entry &entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
+    for (const fs::directory_entry &entry : fs::directory_iterator(folder)) {
+        const std::u8string name = entry.path().filename().u8string();
+        names.emplace_back(name.begin(), name.end());
+    }
     std::sort(names.begin(), names.end());
     return names;
 }

@@ -11,11 +11,15 @@
 #include <string_view>
 #include <vector>
 
+// A path from UTF-8, as the logbook names its files: on Windows a
+// std::string would be taken in the ANSI code page.
+std::filesystem::path utf8Path(std::string_view path);
+
 // Whole files as bytes, for comparing what lands on disk byte for byte.
 std::string readFile(const std::filesystem::path &path);
 void writeFile(const std::filesystem::path &path, std::string_view bytes);
 
-// The names in a folder, sorted, hidden ones included.
+// The names in a folder in UTF-8, sorted, hidden ones included.
 std::vector<std::string> folderEntries(const std::filesystem::path &folder);
 
 std::vector<std::string> linesOf(const logbook::LineList &list);

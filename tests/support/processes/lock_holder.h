@@ -7,11 +7,13 @@
 #include <memory>
 #include <string>
 
-enum class LockMode { Shared, Exclusive };
+enum class LockMode { Shared, Exclusive, Alone };
 
 // Another program holding a file, as a second copy of Oblakan or a spreadsheet
 // showing the file would, until the object goes: shared lets others read it,
-// exclusive lets nobody in.
+// exclusive lets nobody in. Alone is Windows' way of holding a file that no
+// other handle may open for anything, nor move (on POSIX, where no lock keeps
+// a reader out, it is exclusive).
 class LockHolder {
 public:
     LockHolder(const std::string &path, LockMode mode);

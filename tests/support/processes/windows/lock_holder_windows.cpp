@@ -13,7 +13,8 @@
 // Windows keeps others out of a file by the share mode of each open handle,
 // whichever process it belongs to, so a handle of the test's own is held as
 // another program's would be: shared is a reader that lets others only read
-// too, exclusive a writer, as another save is, that lets others only read.
+// too, exclusive a writer, as another save is, that lets others only read,
+// alone a writer that lets nobody else in.
 struct LockHolder::Held {
     HANDLE handle = INVALID_HANDLE_VALUE;
 };
@@ -24,8 +25,9 @@ LockHolder::LockHolder(const std::string &path, LockMode mode) : m_held(std::mak
     if (wide.empty())
         return;
     const DWORD access = mode == LockMode::Shared ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE;
+    const DWORD sharing = mode == LockMode::Alone ? 0 : FILE_SHARE_READ;
     m_held->handle =
-        ::CreateFileW(wide.c_str(), access, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        ::CreateFileW(wide.c_str(), access, sharing, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
 LockHolder::~LockHolder()
