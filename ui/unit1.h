@@ -115,6 +115,9 @@ private:
     QWidget *m_form3 = nullptr;
     RecordListModel *m_records = nullptr;
     bool m_placed = false; // centred on its first show, once its frame is known
+    // The chosen month's files failed to load: nothing on screen came from
+    // them, so the first save keeps them aside before replacing them.
+    bool m_monthUnread = false;
 
     ClickableLabel *Label22 = nullptr;                  // "Kalendář": opens the calendar
     QFrame *Bevel2 = nullptr;                           // frame round the Like picture and its text

@@ -7,6 +7,7 @@
 
 #include "logbook/month_log.h"
 #include "logbook/record_line.h"
+#include "logbook/unread_month.h"
 #include "ui/dialogs.h"
 #include "ui/record_list_model.h"
 
@@ -53,6 +54,10 @@ void TForm1::Button2Click()
 // "Uložit"
 void TForm1::Button1Click()
 {
+    if (m_monthUnread) {
+        logbook::keepUnreadMonth(mesic, m_services.clock.now().toString(u"yyyy-MM-dd-HHmm"_s).toStdString());
+        m_monthUnread = false;
+    }
     logbook::saveMonth(mesic, m_records->lines());
     Label12->hide();
 }

@@ -40,7 +40,9 @@ void TForm1::chooseMonth(int month)
     // the next one.
     Edit1->setFocus();
     hideMenuScreen();
+    m_monthUnread = true;
     m_records->replaceLines(logbook::loadMonth(month));
+    m_monthUnread = false;
 }
 
 void TForm1::Button4Click() { chooseMonth(1); }

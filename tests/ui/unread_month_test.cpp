@@ -1,0 +1,205 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
+// A save on the entry screen after the month's files failed to load: the
+// files nobody has seen are kept whole in zálohy/ first, or, where they can
+// be neither moved nor copied, the save changes nothing. Checked as a user
+// does it, from the month button to "Uložit", and byte for byte on disk.
+#include "support/forms/main_window_helpers.h"
+#include "ui/program_look.h"
+#include "unreadable_primary.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLineEdit>
+#include <QMap>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+using uitest::control;
+
+namespace {
+
+// The fixture's clock reads 16 December 2026, 9:05:07.
+const QString stamp = u".nenačteno-2026-12-16-0905"_s;
+const QByteArray savedLine = "3.2.     7:00         -1°C       0mm       mlha       \r\n";
+
+// Every file under `folder` of the working folder with its bytes; a folder
+// inside shows as its files.
+QMap<QString, QByteArray> filesUnder(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator entries(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        QFile file(entries.next());
+        files.insert(file.fileName(), file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)"));
+    }
+    return files;
+}
+
+} // namespace
+
+class UnreadMonthTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { applyProgramLook(); }
+    void init();
+    void cleanup() { m_fixture.reset(); }
+
+    void saveKeepsTheFilesThatFailedToLoad_data();
+    void saveKeepsTheFilesThatFailedToLoad();
+    void aFileThatCannotBeKeptIsNotReplaced();
+    void aMonthThatLoadedIsSavedWithNoCopy();
+
+private:
+    // February chosen on the menu, a line typed and added, then "Uložit".
+    [[nodiscard]] bool chooseFebruaryAddAndSave();
+    [[nodiscard]] bool save() { return uitest::click(button("Button1")); }
+
+    QPushButton *button(const char *name) const
+    {
+        return control<QPushButton>(*m_fixture->form, QString::fromLatin1(name));
+    }
+    QLineEdit *field(int number) const
+    {
+        return control<QLineEdit>(*m_fixture->form, u"Edit"_s + QString::number(number));
+    }
+    QMap<QString, QByteArray> februaryJustSaved() const
+    {
+        return {{u"log/unor.oblak"_s, savedLine}, {u"log/unor.csv"_s, savedLine}, {u"log/unor.txt"_s, savedLine}};
+    }
+
+    std::unique_ptr<FormFixture> m_fixture;
+};
+
+void UnreadMonthTest::init()
+{
+    m_fixture = std::make_unique<FormFixture>();
+    QVERIFY(uitest::showForm(*m_fixture));
+}
+
+bool UnreadMonthTest::chooseFebruaryAddAndSave()
+{
+    if (!uitest::click(button("Button5")))
+        return false;
+    const QStringList texts{u"3"_s, u"7:00"_s, u"-1"_s, u"0"_s, u"mlha"_s, QString()};
+    for (int i = 0; i < texts.size(); ++i) {
+        if (!uitest::click(field(i + 1)))
+            return false;
+        uitest::type(field(i + 1), texts.at(i));
+    }
+    return uitest::click(button("Button3")) && save();
+}
+
+void UnreadMonthTest::saveKeepsTheFilesThatFailedToLoad_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QStringList>("kept"); // the month's files kept in zálohy/, by their own names
+
+    QTest::newRow("a folder in place of the primary")
+        << u"folder"_s << u"Unable to open file \"log/unor.oblak\""_s
+        << QStringList{u"unor.oblak/uvnitř.txt"_s, u"unor.csv"_s, u"unor.txt"_s};
+    QTest::newRow("the primary missing, its copies there")
+        << u"missing"_s << u"Unable to open file \"log/unor.oblak\""_s << QStringList{u"unor.csv"_s, u"unor.txt"_s};
+    if (UnreadablePrimary::keptWhileHeld)
+        QTest::newRow(UnreadablePrimary::name) << u"system"_s << u"Unable to open file \"log/unor.oblak\""_s
+                                               << QStringList{u"unor.oblak"_s, u"unor.csv"_s, u"unor.txt"_s};
+}
+
+void UnreadMonthTest::saveKeepsTheFilesThatFailedToLoad()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, error);
+    QFETCH(QStringList, kept);
+    const QByteArray old = "1.2.     8:00         -5°C       1mm       sníh       \r\n\xff\xfe\r\n";
+    const QByteArray inside = "nikdo nečetl\r\n";
+    if (way == u"folder"_s) {
+        QVERIFY(QDir(m_fixture->logPath(QString())).mkdir(u"unor.oblak"_s));
+        m_fixture->writeLog(u"unor.oblak/uvnitř.txt"_s, inside);
+    } else if (way == u"system"_s) {
+        m_fixture->writeLog(u"unor.oblak"_s, old);
+    }
+    m_fixture->writeLog(u"unor.csv"_s, old + "csv");
+    m_fixture->writeLog(u"unor.txt"_s, old + "txt");
+    m_fixture->writeLog(u"leden.oblak"_s, "January stays\r\n");
+
+    {
+        std::optional<UnreadablePrimary> unreadable;
+        if (way == u"system"_s) {
+            unreadable.emplace(m_fixture->logPath(u"unor.oblak"_s));
+            QVERIFY(unreadable->made());
+        }
+        QVERIFY(chooseFebruaryAddAndSave());
+        // A second save replaces only what the first one wrote.
+        QVERIFY(save());
+    }
+
+    QCOMPARE(m_fixture->errorReport.messages, QStringList{error});
+    const QMap<QString, QByteArray> contents{{u"unor.oblak"_s, old},
+                                             {u"unor.oblak/uvnitř.txt"_s, inside},
+                                             {u"unor.csv"_s, old + "csv"},
+                                             {u"unor.txt"_s, old + "txt"}};
+    QMap<QString, QByteArray> expectedCopies;
+    for (const QString &name : kept) {
+        const qsizetype slash = name.indexOf(u'/');
+        const QString copy = slash < 0 ? QString(name + stamp) : QString(name.left(slash) + stamp + name.mid(slash));
+        expectedCopies.insert(u"zálohy/"_s + copy, contents.value(name));
+    }
+    QCOMPARE(filesUnder(u"zálohy"_s), expectedCopies);
+    QMap<QString, QByteArray> log = februaryJustSaved();
+    log.insert(u"log/leden.oblak"_s, "January stays\r\n");
+    QCOMPARE(filesUnder(u"log"_s), log);
+}
+
+void UnreadMonthTest::aFileThatCannotBeKeptIsNotReplaced()
+{
+    if (UnreadablePrimary::keptWhileHeld)
+        QSKIP("here every unreadable primary can be moved aside");
+    const QByteArray old = "1.2. nikdo nečetl\r\n";
+    for (const QString &name : {u"unor.oblak"_s, u"unor.csv"_s, u"unor.txt"_s})
+        m_fixture->writeLog(name, old);
+    const QMap<QString, QByteArray> before = filesUnder(u"log"_s);
+    {
+        UnreadablePrimary unreadable(m_fixture->logPath(u"unor.oblak"_s));
+        QVERIFY(unreadable.made());
+        QVERIFY(chooseFebruaryAddAndSave());
+        QCOMPARE(
+            m_fixture->errorReport.messages,
+            (QStringList{u"Unable to open file \"log/unor.oblak\""_s, u"Unable to create file \"log/unor.oblak\""_s}));
+        QCOMPARE(filesUnder(u"log"_s), before);
+        QVERIFY(!QFileInfo::exists(u"zálohy"_s));
+        QVERIFY(control(*m_fixture->form, u"Label12"_s)->isVisible());
+    }
+
+    // Once the other program lets go, the same save goes through.
+    QVERIFY(save());
+    QCOMPARE(m_fixture->errorReport.messages.size(), 2);
+    QCOMPARE(filesUnder(u"zálohy"_s),
+             (QMap<QString, QByteArray>{{u"zálohy/unor.oblak"_s + stamp, old},
+                                        {u"zálohy/unor.csv"_s + stamp, old},
+                                        {u"zálohy/unor.txt"_s + stamp, old}}));
+    QCOMPARE(filesUnder(u"log"_s), februaryJustSaved());
+}
+
+void UnreadMonthTest::aMonthThatLoadedIsSavedWithNoCopy()
+{
+    for (const QString &name : {u"unor.oblak"_s, u"unor.csv"_s, u"unor.txt"_s})
+        m_fixture->writeLog(name, QByteArray());
+
+    QVERIFY(chooseFebruaryAddAndSave());
+
+    QVERIFY(m_fixture->errorReport.messages.isEmpty());
+    QVERIFY(!QFileInfo::exists(u"zálohy"_s));
+    QCOMPARE(filesUnder(u"log"_s), februaryJustSaved());
+}
+
+QTEST_MAIN(UnreadMonthTest)
+#include "unread_month_test.moc"
