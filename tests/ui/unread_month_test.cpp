@@ -56,6 +56,7 @@ private slots:
     void saveKeepsTheFilesThatFailedToLoad_data();
     void saveKeepsTheFilesThatFailedToLoad();
     void aFileThatCannotBeKeptIsNotReplaced();
+    void filesThatComeBackAfterAFailedSaveAreKept();
     void aMonthThatLoadedIsSavedWithNoCopy();
 
 private:
@@ -181,6 +182,29 @@ void UnreadMonthTest::aFileThatCannotBeKeptIsNotReplaced()
 
     // Once the other program lets go, the same save goes through.
     QVERIFY(save());
+    QCOMPARE(m_fixture->errorReport.messages.size(), 2);
+    QCOMPARE(filesUnder(u"zálohy"_s),
+             (QMap<QString, QByteArray>{{u"zálohy/unor.oblak"_s + stamp, old},
+                                        {u"zálohy/unor.csv"_s + stamp, old},
+                                        {u"zálohy/unor.txt"_s + stamp, old}}));
+    QCOMPARE(filesUnder(u"log"_s), februaryJustSaved());
+}
+
+void UnreadMonthTest::filesThatComeBackAfterAFailedSaveAreKept()
+{
+    // The diary on a stick that dropped out: no log/ to load from or save to.
+    QVERIFY(QDir(m_fixture->folder.path()).rmdir(u"log"_s));
+    QVERIFY(chooseFebruaryAddAndSave());
+    QCOMPARE(m_fixture->errorReport.messages,
+             (QStringList{u"Unable to open file \"log/unor.oblak\""_s, u"Unable to create file \"log/unor.oblak\""_s}));
+
+    // Back again, with the month's lines that were never shown.
+    const QByteArray old = "1.2. nikdo nečetl\r\n";
+    QVERIFY(QDir(m_fixture->folder.path()).mkdir(u"log"_s));
+    for (const QString &name : {u"unor.oblak"_s, u"unor.csv"_s, u"unor.txt"_s})
+        m_fixture->writeLog(name, old);
+    QVERIFY(save());
+
     QCOMPARE(m_fixture->errorReport.messages.size(), 2);
     QCOMPARE(filesUnder(u"zálohy"_s),
              (QMap<QString, QByteArray>{{u"zálohy/unor.oblak"_s + stamp, old},
