@@ -8,6 +8,7 @@
 #include "logbook/logbook_error.h"
 #include "logbook/month_table.h"
 
+#include <algorithm>
 #include <ranges>
 #include <vector>
 
@@ -15,8 +16,12 @@ namespace logbook {
 
 namespace {
 
+using file_access::SetAside;
+
 // Plenty for every save of one minute, however often the program restarts.
 constexpr int attemptsPerStamp = 1000;
+
+std::string fileName(const std::string &path) { return path.substr(path.rfind('/') + 1); }
 
 struct KeptFile {
     std::string from;
@@ -24,18 +29,49 @@ struct KeptFile {
     bool moved;
 };
 
+// Copies `from` to the free name `to`. The copy is written under a name of
+// its own and named only once whole, so that a program killed meanwhile
+// leaves nothing that passes for a kept file.
+SetAside copyWhole(const std::string &from, const std::string &to)
+{
+    const std::string partial = std::string(unreadFilesFolder) + "/.kopie-" + fileName(from);
+    // One left by a program killed while copying.
+    file_access::removeEntry(partial);
+    SetAside copied = SetAside::Refused;
+    try {
+        copied = file_access::copyWithoutReplacing(from, partial);
+    } catch (const LogbookError &error) {
+        // Named as the copy would have been.
+        if (error.what() == unableToCreate(partial))
+            throw LogbookError(unableToCreate(to));
+        throw;
+    }
+    if (copied != SetAside::Done)
+        return copied;
+    const SetAside named = file_access::moveWithoutReplacing(partial, to);
+    if (named != SetAside::Done)
+        file_access::removeEntry(partial);
+    if (named == SetAside::Refused)
+        throw LogbookError(unableToCreate(to));
+    return named;
+}
+
+// Copied, so that the month's file stays for the save to replace in one step
+// (a save that fails part way leaves it as it was); moved where it cannot be
+// read or is no file (a folder, a pipe).
 KeptFile keepOne(const std::string &from, std::string_view stamp)
 {
     for (int attempt = 1; attempt <= attemptsPerStamp; ++attempt) {
         std::string to = unreadFilePath(from, stamp, attempt);
-        file_access::SetAside result = file_access::moveWithoutReplacing(from, to);
-        if (result == file_access::SetAside::Done)
-            return {from, std::move(to), true};
-        if (result == file_access::SetAside::Refused)
-            result = file_access::copyWithoutReplacing(from, to);
-        if (result == file_access::SetAside::Done)
-            return {from, std::move(to), false};
-        if (result == file_access::SetAside::Refused)
+        if (file_access::exists(to))
+            continue;
+        SetAside result = copyWhole(from, to);
+        const bool moved = result == SetAside::Refused;
+        if (moved)
+            result = file_access::moveWithoutReplacing(from, to);
+        if (result == SetAside::Done)
+            return {from, std::move(to), moved};
+        if (result == SetAside::Refused)
             break;
     }
     throw LogbookError(unableToCreate(from));
@@ -47,7 +83,7 @@ std::string unreadFilePath(const std::string &monthFile, std::string_view stamp,
 {
     std::string path(unreadFilesFolder);
     path += '/';
-    path += monthFile.substr(monthFile.rfind('/') + 1);
+    path += fileName(monthFile);
     path += ".nenačteno-";
     path += stamp;
     if (attempt > 1)
@@ -55,7 +91,7 @@ std::string unreadFilePath(const std::string &monthFile, std::string_view stamp,
     return path;
 }
 
-void keepUnreadMonth(int month, std::string_view stamp)
+bool keepUnreadMonth(int month, std::string_view stamp)
 {
     const std::string_view stem = logbook::month(month).stem;
     const std::string folder(unreadFilesFolder);
@@ -66,8 +102,8 @@ void keepUnreadMonth(int month, std::string_view stamp)
             const std::string file = monthFilePath(stem, kind);
             if (!file_access::exists(file))
                 continue;
-            if (kept.empty() && !madeFolder)
-                madeFolder = file_access::makeFolder(folder);
+            if (kept.empty())
+                madeFolder = file_access::makeFolder(folder) || madeFolder;
             kept.push_back(keepOne(file, stamp));
         }
     } catch (const LogbookError &) {
@@ -82,9 +118,14 @@ void keepUnreadMonth(int month, std::string_view stamp)
         throw;
     }
     if (kept.empty())
-        return;
+        return false;
     file_access::syncFolder(folder);
-    file_access::syncFolder("log");
+    // The new folder's own entry, and the names moved out of log/.
+    if (madeFolder)
+        file_access::syncFolder(".");
+    if (std::ranges::any_of(kept, &KeptFile::moved))
+        file_access::syncFolder("log");
+    return true;
 }
 
 } // namespace logbook

@@ -21,10 +21,12 @@ std::string unreadFilePath(const std::string &monthFile, std::string_view stamp,
 
 // Keeps month `month`'s existing files whole in zálohy/, under the names
 // above, before a save replaces files whose lines nobody has seen: each is
-// moved there, or copied where it cannot be moved. Either every existing file
-// is kept or nothing changes: a file that can be neither moved nor copied
-// fails the whole with "Unable to create file" naming it, after the ones kept
-// before it are put back.
-void keepUnreadMonth(int month, std::string_view stamp);
+// copied there, or moved where it cannot be read or is no file. Either every
+// existing file is kept or nothing changes: a file that can be neither
+// copied nor moved fails the whole with "Unable to create file" naming it,
+// after the ones kept before it are put back; a copy that cannot be made
+// fails with "Unable to create file" naming it, or "Stream write error".
+// True when a file was kept, false when the month has none.
+bool keepUnreadMonth(int month, std::string_view stamp);
 
 } // namespace logbook

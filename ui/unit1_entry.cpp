@@ -54,10 +54,11 @@ void TForm1::Button2Click()
 // "Uložit"
 void TForm1::Button1Click()
 {
-    // Until a save goes through, the month's files may be ones nobody has
-    // seen: a folder that comes back, a file another program lets go of.
-    if (m_monthUnread)
-        logbook::keepUnreadMonth(mesic, m_services.clock.now().toString(u"yyyy-MM-dd-HHmm"_s).toStdString());
+    // Once kept, the month's unread files are safe in zálohy/. Until then
+    // they may yet come: a log folder back on its stick, say.
+    if (m_monthUnread
+        && logbook::keepUnreadMonth(mesic, m_services.clock.now().toString(u"yyyy-MM-dd-HHmm"_s).toStdString()))
+        m_monthUnread = false;
     logbook::saveMonth(mesic, m_records->lines());
     m_monthUnread = false;
     Label12->hide();

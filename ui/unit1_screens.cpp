@@ -40,6 +40,7 @@ void TForm1::chooseMonth(int month)
     // the next one.
     Edit1->setFocus();
     hideMenuScreen();
+    // Left set when the load fails and the error report takes over.
     m_monthUnread = true;
     m_records->replaceLines(logbook::loadMonth(month));
     m_monthUnread = false;

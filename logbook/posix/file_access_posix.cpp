@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <memory>
 #include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -239,9 +240,9 @@ SetAside moveWithoutReplacing(const std::string &from, const std::string &to)
         return SetAside::Done;
     if (errno == EEXIST)
         return SetAside::NameTaken;
-    // A file system that cannot refuse to replace (EINVAL): one user saves
-    // at a time, so a name seen free stays free.
-    if (errno != EINVAL)
+    // A file system or kernel that cannot refuse to replace (EINVAL, ENOSYS):
+    // one user saves at a time, so a name seen free stays free.
+    if (errno != EINVAL && errno != ENOSYS)
         return SetAside::Refused;
     if (exists(to))
         return SetAside::NameTaken;
@@ -271,16 +272,17 @@ SetAside copyWithoutReplacing(const std::string &from, const std::string &to)
         }
     } unfinished{to};
 
-    char buffer[1 << 16];
+    constexpr std::size_t bufferSize = 1 << 16;
+    const auto buffer = std::make_unique<char[]>(bufferSize);
     for (;;) {
-        const ssize_t got = ::read(source.get(), buffer, sizeof buffer);
+        const ssize_t got = ::read(source.get(), buffer.get(), bufferSize);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
             return SetAside::Refused;
         if (got == 0)
             break;
-        if (!writeAll(copy.get(), std::string_view(buffer, static_cast<std::size_t>(got))))
+        if (!writeAll(copy.get(), std::string_view(buffer.get(), static_cast<std::size_t>(got))))
             throw LogbookError(streamWriteError);
     }
     if (::fsync(copy.get()) != 0 || !copy.close())

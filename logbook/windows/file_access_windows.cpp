@@ -392,10 +392,11 @@ SetAside copyWithoutReplacing(const std::string &from, const std::string &to)
         }
     } unfinished{copy, wideTo};
 
-    auto buffer = std::make_unique<char[]>(1 << 16);
+    constexpr DWORD bufferSize = 1 << 16;
+    const auto buffer = std::make_unique<char[]>(bufferSize);
     for (;;) {
         DWORD got = 0;
-        if (!::ReadFile(source.get(), buffer.get(), 1 << 16, &got, nullptr))
+        if (!::ReadFile(source.get(), buffer.get(), bufferSize, &got, nullptr))
             return SetAside::Refused;
         if (got == 0)
             break;

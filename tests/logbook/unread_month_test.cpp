@@ -48,25 +48,27 @@ TEST(UnreadFilePath, NamesTheFileTheStampAndTheAttempt)
     EXPECT_EQ(logbook::unreadFilePath("log/prosinec.txt", stamp, 3), "zálohy/prosinec.txt.nenačteno-2026-12-17-0930-3");
 }
 
-TEST_F(UnreadMonth, EveryFileIsKeptWholeAndLeavesTheLogFolder)
+TEST_F(UnreadMonth, EveryFileIsCopiedWholeAndStaysForTheSaveToReplace)
 {
     writeFebruary();
     writeFile("log/leden.oblak", "January stays\r\n");
 
-    keepUnreadMonth(2, stamp);
+    EXPECT_TRUE(keepUnreadMonth(2, stamp));
 
     EXPECT_EQ(readFile(utf8Path(keptPath("unor.oblak"))), "1.2. leden\r\n\xff\xfe bytes\r\n");
     EXPECT_EQ(readFile(utf8Path(keptPath("unor.csv"))), "csv\r\n");
     EXPECT_EQ(readFile(utf8Path(keptPath("unor.txt"))), "txt\n");
+    // No partial copy is left beside them.
     EXPECT_EQ(folderEntries(utf8Path(folder)).size(), 3u);
-    EXPECT_EQ(folderEntries("log"), std::vector<std::string>{"leden.oblak"});
+    EXPECT_EQ(readFile("log/unor.oblak"), "1.2. leden\r\n\xff\xfe bytes\r\n");
+    EXPECT_EQ(folderEntries("log"), (std::vector<std::string>{"leden.oblak", "unor.csv", "unor.oblak", "unor.txt"}));
 }
 
 TEST_F(UnreadMonth, OnlyTheFilesThereAreKept)
 {
     writeFile("log/unor.csv", "csv\r\n");
 
-    keepUnreadMonth(2, stamp);
+    EXPECT_TRUE(keepUnreadMonth(2, stamp));
 
     EXPECT_EQ(folderEntries(utf8Path(folder)), std::vector<std::string>{"unor.csv.nenačteno-2026-12-17-0930"});
     EXPECT_EQ(readFile(utf8Path(keptPath("unor.csv"))), "csv\r\n");
@@ -76,7 +78,7 @@ TEST_F(UnreadMonth, NoFileMeansNoFolder)
 {
     writeFile("log/leden.oblak", "");
 
-    keepUnreadMonth(2, stamp);
+    EXPECT_FALSE(keepUnreadMonth(2, stamp));
 
     EXPECT_FALSE(fs::exists(utf8Path(folder)));
     EXPECT_EQ(folderEntries("log"), std::vector<std::string>{"leden.oblak"});
@@ -106,6 +108,25 @@ TEST_F(UnreadMonth, AFolderInPlaceOfTheFileIsKeptWithWhatItHolds)
 
     EXPECT_EQ(readFile(utf8Path(keptPath("unor.oblak") + "/inside")), "inside\r\n");
     EXPECT_TRUE(folderEntries("log").empty());
+}
+
+TEST_F(UnreadMonth, AFileThatCannotBeKeptPutsBackTheOnesKeptBeforeIt)
+{
+    // A folder for the primary, which moves, and every name for the .csv taken.
+    fs::create_directory("log/unor.oblak");
+    writeFile("log/unor.oblak/inside", "inside\r\n");
+    writeFile("log/unor.csv", "csv\r\n");
+    fs::create_directory(utf8Path(folder));
+    writeFile(utf8Path(keptPath("unor.csv")), "taken");
+    for (int attempt = 2; attempt <= 1000; ++attempt)
+        writeFile(utf8Path(keptPath("unor.csv") + "-" + std::to_string(attempt)), "taken");
+
+    EXPECT_EQ(logbookErrorOf([] { keepUnreadMonth(2, stamp); }), "Unable to create file \"log/unor.csv\"");
+
+    EXPECT_EQ(readFile("log/unor.oblak/inside"), "inside\r\n");
+    EXPECT_EQ(readFile("log/unor.csv"), "csv\r\n");
+    EXPECT_EQ(folderEntries(utf8Path(folder)).size(), 1000u);
+    EXPECT_FALSE(fs::exists(utf8Path(keptPath("unor.oblak"))));
 }
 
 TEST_F(UnreadMonth, NoFolderForTheCopiesChangesNothing)

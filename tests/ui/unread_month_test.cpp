@@ -38,6 +38,8 @@ QMap<QString, QByteArray> filesUnder(const QString &folder)
     QDirIterator entries(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
     while (entries.hasNext()) {
         QFile file(entries.next());
+        // A file kept as it was may be one its user could not read.
+        file.setPermissions(file.permissions() | QFileDevice::ReadOwner);
         files.insert(file.fileName(), file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)"));
     }
     return files;

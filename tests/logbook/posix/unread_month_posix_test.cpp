@@ -83,12 +83,17 @@ TEST_F(UnreadMonthOnPosix, AFileThatCannotBeReadIsMovedWhole)
 
     EXPECT_EQ(runUnprivileged(keepFebruary), "(no error)");
 
+    // As it was, its mode too, which the test lifts to read it.
+    struct stat info {};
+    ASSERT_EQ(::stat(kept("unor.oblak").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0200u);
+    ::chmod(kept("unor.oblak").c_str(), 0600);
     EXPECT_EQ(readFile(kept("unor.oblak")), "primary\r\n");
     EXPECT_EQ(readFile(kept("unor.csv")), "csv\r\n");
-    EXPECT_TRUE(folderEntries("log").empty());
+    EXPECT_EQ(folderEntries("log"), (std::vector<std::string>{"unor.csv", "unor.txt"}));
 }
 
-TEST_F(UnreadMonthOnPosix, FilesThatCannotBeMovedAreCopied)
+TEST_F(UnreadMonthOnPosix, CopiesGoToAnotherFileSystem)
 {
     if (!copiesOnAnotherFileSystem())
         GTEST_SKIP() << "/dev/shm is not another file system here";
@@ -109,7 +114,7 @@ TEST_F(UnreadMonthOnPosix, AFileThatCanBeNeitherMovedNorCopiedChangesNothing)
 
     EXPECT_EQ(runUnprivileged(keepFebruary), "Unable to create file \"log/unor.txt\"");
 
-    // The copies of the other two are gone again.
+    // The copies of the other two are gone again, and no partial one is left.
     EXPECT_TRUE(folderEntries(m_elsewhere).empty());
     ::chmod("log/unor.txt", 0600);
     expectFebruaryInLog();
@@ -120,7 +125,9 @@ TEST_F(UnreadMonthOnPosix, FilesMovedBeforeOneThatCannotBeKeptArePutBack)
     if (::geteuid() != 0)
         GTEST_SKIP() << "making files of another user takes root";
     // In a sticky log folder nobody may move only their own files: the
-    // primary moves, root's unreadable copy neither moves nor copies.
+    // unreadable primary moves, root's unreadable copy neither moves nor
+    // copies.
+    ::chmod("log/unor.oblak", 0200);
     giveWorkingFolderToNobody();
     ::chown("log", 0, 0);
     ::chmod("log", 01777);
@@ -135,6 +142,7 @@ TEST_F(UnreadMonthOnPosix, FilesMovedBeforeOneThatCannotBeKeptArePutBack)
     }
     EXPECT_EQ(error, "Unable to create file \"log/unor.csv\"");
 
+    ::chmod("log/unor.oblak", 0600);
     expectFebruaryInLog();
     EXPECT_EQ(folderEntries("log"), (std::vector<std::string>{"unor.csv", "unor.oblak", "unor.txt"}));
     EXPECT_FALSE(fs::exists("zálohy"));

@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: CC-BY-SA-4.0
 
 // A month's unread files kept aside while another program holds them open:
-// a file held with no sharing can be neither moved nor copied, one held by a
+// a file held with no sharing can be neither copied nor moved, one held by a
 // writer that lets others read is copied.
 #include "logbook/unread_month.h"
 #include "support/files/file_bytes.h"
@@ -83,7 +83,7 @@ TEST_F(UnreadMonthOnWindows, AFileHeldByAWriterThatLetsOthersReadIsCopied)
     EXPECT_EQ(readFile(kept("unor.oblak")), "primary\r\n");
     EXPECT_EQ(readFile(kept("unor.csv")), "csv\r\n");
     EXPECT_EQ(readFile(kept("unor.txt")), "txt\r\n");
-    // The copied one stays for the save to replace.
-    EXPECT_EQ(folderEntries("log"), std::vector<std::string>{"unor.csv"});
+    // Each stays for the save to replace.
     EXPECT_EQ(readFile("log/unor.csv"), "csv\r\n");
+    EXPECT_EQ(folderEntries("log"), (std::vector<std::string>{"unor.csv", "unor.oblak", "unor.txt"}));
 }

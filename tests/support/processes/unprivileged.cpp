@@ -6,6 +6,7 @@
 
 #include "support/processes/child_process.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <grp.h>
 #include <unistd.h>
@@ -58,6 +59,7 @@ ActingAsNobody::~ActingAsNobody()
 {
     if (!m_wasRoot)
         return;
-    [[maybe_unused]] const bool restored =
-        ::seteuid(0) == 0 && ::setegid(0) == 0 && ::setgroups(m_groups.size(), m_groups.data()) == 0;
+    // The tests after this one must not go on as nobody unawares.
+    if (::seteuid(0) != 0 || ::setegid(0) != 0 || ::setgroups(m_groups.size(), m_groups.data()) != 0)
+        std::abort();
 }
