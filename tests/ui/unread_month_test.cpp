@@ -177,10 +177,10 @@ void UnreadMonthTest::aFileThatCannotBeKeptIsNotReplaced()
         QCOMPARE(
             m_fixture->errorReport.messages,
             (QStringList{u"Unable to open file \"log/unor.oblak\""_s, u"Unable to create file \"log/unor.oblak\""_s}));
-        QCOMPARE(filesUnder(u"log"_s), before);
         QVERIFY(!QFileInfo::exists(u"zálohy"_s));
         QVERIFY(control(*m_fixture->form, u"Label12"_s)->isVisible());
     }
+    QCOMPARE(filesUnder(u"log"_s), before);
 
     // Once the other program lets go, the same save goes through.
     QVERIFY(save());
