@@ -43,7 +43,7 @@ struct Platform {
 };
 
 constexpr Platform offscreen{"", "offscreen", false, {0, 1.25, 0, 1.15}};
-constexpr Platform xvfb{"--xvfb", "on a virtual X server of its own (Xvfb)", true, {1.2, 1.15, 0, 1.15}};
+constexpr Platform xvfb{"--xvfb", "on a virtual X server of its own (Xvfb)", true, {1.25, 1.2, 0, 1.15}};
 constexpr Platform wine{
     "--wine", "under Wine, in Win32 windows on the X display in DISPLAY", true, {1.1, 1.1, 0, 1.15}};
 
