@@ -74,6 +74,18 @@ private:
     {
         return control<QLineEdit>(*m_fixture->form, u"Edit"_s + QString::number(number));
     }
+    void writeFebruary(const QByteArray &bytes) const
+    {
+        for (const QString &name : {u"unor.oblak"_s, u"unor.csv"_s, u"unor.txt"_s})
+            m_fixture->writeLog(name, bytes);
+    }
+    // February's three files kept in zálohy/, each holding `bytes`.
+    static QMap<QString, QByteArray> februaryKept(const QByteArray &bytes)
+    {
+        return {{u"zálohy/unor.oblak"_s + stamp, bytes},
+                {u"zálohy/unor.csv"_s + stamp, bytes},
+                {u"zálohy/unor.txt"_s + stamp, bytes}};
+    }
     QMap<QString, QByteArray> februaryJustSaved() const
     {
         return {{u"log/unor.oblak"_s, savedLine}, {u"log/unor.csv"_s, savedLine}, {u"log/unor.txt"_s, savedLine}};
@@ -167,8 +179,7 @@ void UnreadMonthTest::aFileThatCannotBeKeptIsNotReplaced()
     if (UnreadablePrimary::keptWhileHeld)
         QSKIP("here every unreadable primary can be moved aside");
     const QByteArray old = "1.2. nikdo nečetl\r\n";
-    for (const QString &name : {u"unor.oblak"_s, u"unor.csv"_s, u"unor.txt"_s})
-        m_fixture->writeLog(name, old);
+    writeFebruary(old);
     const QMap<QString, QByteArray> before = filesUnder(u"log"_s);
     {
         UnreadablePrimary unreadable(m_fixture->logPath(u"unor.oblak"_s));
@@ -185,10 +196,7 @@ void UnreadMonthTest::aFileThatCannotBeKeptIsNotReplaced()
     // Once the other program lets go, the same save goes through.
     QVERIFY(save());
     QCOMPARE(m_fixture->errorReport.messages.size(), 2);
-    QCOMPARE(filesUnder(u"zálohy"_s),
-             (QMap<QString, QByteArray>{{u"zálohy/unor.oblak"_s + stamp, old},
-                                        {u"zálohy/unor.csv"_s + stamp, old},
-                                        {u"zálohy/unor.txt"_s + stamp, old}}));
+    QCOMPARE(filesUnder(u"zálohy"_s), februaryKept(old));
     QCOMPARE(filesUnder(u"log"_s), februaryJustSaved());
 }
 
@@ -203,22 +211,17 @@ void UnreadMonthTest::filesThatComeBackAfterAFailedSaveAreKept()
     // Back again, with the month's lines that were never shown.
     const QByteArray old = "1.2. nikdo nečetl\r\n";
     QVERIFY(QDir(m_fixture->folder.path()).mkdir(u"log"_s));
-    for (const QString &name : {u"unor.oblak"_s, u"unor.csv"_s, u"unor.txt"_s})
-        m_fixture->writeLog(name, old);
+    writeFebruary(old);
     QVERIFY(save());
 
     QCOMPARE(m_fixture->errorReport.messages.size(), 2);
-    QCOMPARE(filesUnder(u"zálohy"_s),
-             (QMap<QString, QByteArray>{{u"zálohy/unor.oblak"_s + stamp, old},
-                                        {u"zálohy/unor.csv"_s + stamp, old},
-                                        {u"zálohy/unor.txt"_s + stamp, old}}));
+    QCOMPARE(filesUnder(u"zálohy"_s), februaryKept(old));
     QCOMPARE(filesUnder(u"log"_s), februaryJustSaved());
 }
 
 void UnreadMonthTest::aMonthThatLoadedIsSavedWithNoCopy()
 {
-    for (const QString &name : {u"unor.oblak"_s, u"unor.csv"_s, u"unor.txt"_s})
-        m_fixture->writeLog(name, QByteArray());
+    writeFebruary(QByteArray());
 
     QVERIFY(chooseFebruaryAddAndSave());
 
