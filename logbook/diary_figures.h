@@ -1,0 +1,65 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
+#pragma once
+
+#include "logbook/line_list.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace logbook {
+
+// A reading with the day it was taken on.
+struct DayValue {
+    double value = 0;
+    int month = 0;
+    int day = 0;
+};
+
+// What a month or the year adds up to, from the readings written down (not
+// from a maximum and minimum thermometer).
+struct Figures {
+    int records = 0;         // readable record lines
+    int daysWithRecord = 0;  // days with at least one of them
+    int unreadableLines = 0; // lines without the record layout or with no day of the month
+    int notANumber = 0;      // temperature and precipitation fields that are no number
+    std::optional<DayValue> lowestTemperature;
+    std::optional<DayValue> highestTemperature;
+    // The mean of the days' means: (t7 + t14 + 2·t21) / 4 where a day has
+    // readings at 7, 14 and 21 o'clock, else the mean of its readings.
+    std::optional<double> meanTemperature;
+    std::optional<double> precipitationTotal; // none when nothing was measured
+    std::optional<DayValue> wettestDay;       // a day's precipitation is the sum of its readings
+    int daysWithPrecipitationAtLeast01 = 0;   // 0,1 mm or more
+    int daysWithPrecipitationAtLeast1 = 0;
+    int daysWithPrecipitationAtLeast10 = 0;
+    int frostDays = 0;    // a reading below 0 °C
+    int iceDays = 0;      // every reading below 0 °C
+    int summerDays = 0;   // a reading of 25 °C or more
+    int tropicalDays = 0; // a reading of 30 °C or more
+};
+
+// An unreadable line with its month, to be shown as it stands.
+struct UnreadableLine {
+    int month = 0;
+    std::string line;
+};
+
+struct YearFigures {
+    std::array<Figures, 12> months; // January first
+    Figures year;
+    std::vector<UnreadableLine> unreadable; // in month and file order
+};
+
+// The figures of month `month` from its lines.
+Figures monthFigures(int month, const LineList &lines);
+
+// The figures of each month and of the year; `months[0]` holds January's
+// lines. A month with no lines (or none loaded) counts as empty.
+YearFigures yearFigures(const std::array<LineList, 12> &months);
+
+} // namespace logbook

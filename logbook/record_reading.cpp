@@ -1,0 +1,160 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
+#include "logbook/record_reading.h"
+
+#include "logbook/month_table.h"
+
+#include <array>
+#include <cstdlib>
+
+namespace logbook {
+
+namespace {
+
+constexpr std::string_view minusSign = "\u2212";
+// The runs of spaces and units a record line is written with.
+constexpr std::string_view afterDate = "     ";
+constexpr std::string_view afterTime = "         ";
+constexpr std::string_view afterTemperature = "\u00B0C       ";
+constexpr std::string_view afterPrecipitation = "mm       ";
+constexpr std::string_view afterWeather = "       ";
+
+constexpr std::array<int, 12> daysInMonth{31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string_view trimmed(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// A whole number of digits alone, or nothing.
+std::optional<int> wholeNumber(std::string_view text)
+{
+    if (text.empty() || text.size() > 4)
+        return std::nullopt;
+    int value = 0;
+    for (char c : text) {
+        if (!isDigit(c))
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+// The hour a time begins with: "7:00", "07.30", "21", "14 h".
+std::optional<int> hourOf(std::string_view time)
+{
+    time = trimmed(time);
+    std::size_t digits = 0;
+    while (digits < time.size() && digits < 2 && isDigit(time[digits]))
+        ++digits;
+    if (digits == 0 || (digits < time.size() && isDigit(time[digits])))
+        return std::nullopt;
+    const int hour = *wholeNumber(time.substr(0, digits));
+    return hour <= 23 ? std::optional<int>(hour) : std::nullopt;
+}
+
+} // namespace
+
+ReadNumber readNumber(std::string_view field)
+{
+    ReadNumber number;
+    number.typed = field;
+    std::string_view text = trimmed(field);
+    if (text.empty())
+        return number;
+    number.kind = ReadNumber::Kind::NotANumber;
+
+    bool negative = false;
+    if (text.starts_with(minusSign)) {
+        negative = true;
+        text.remove_prefix(minusSign.size());
+    } else if (text.front() == '-' || text.front() == '+') {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    const std::size_t separator = text.find_first_of(".,");
+    const std::string_view whole = text.substr(0, separator);
+    const std::string_view fraction =
+        separator == std::string_view::npos ? std::string_view() : text.substr(separator + 1);
+    const auto allDigits = [](std::string_view part) {
+        for (char c : part)
+            if (!isDigit(c))
+                return false;
+        return true;
+    };
+    if (whole.empty() && fraction.empty())
+        return number;
+    if (!allDigits(whole) || !allDigits(fraction))
+        return number;
+
+    // The digits as they were typed, without leading or trailing zeros that
+    // say nothing, with a decimal comma.
+    std::string_view wholeDigits = whole.substr(std::min(whole.find_first_not_of('0'), whole.size()));
+    std::string_view fractionDigits = fraction.substr(0, fraction.find_last_not_of('0') + 1);
+    std::string decimal(wholeDigits.empty() ? "0" : wholeDigits);
+    if (!fractionDigits.empty())
+        decimal += "," + std::string(fractionDigits);
+    const bool zero = decimal == "0";
+    number.decimalText = (negative && !zero ? "-" : "") + decimal;
+
+    std::string plain = decimal;
+    if (const std::size_t comma = plain.find(','); comma != std::string::npos)
+        plain[comma] = '.';
+    number.value = std::strtod(plain.c_str(), nullptr) * (negative ? -1 : 1);
+    if (zero)
+        number.value = 0;
+    number.kind = ReadNumber::Kind::Number;
+    return number;
+}
+
+std::optional<ReadRecord> readRecordLine(std::string_view line, int month)
+{
+    const std::string date = std::string(logbook::month(month).suffix) + std::string(afterDate);
+    const std::size_t dateAt = line.find(date);
+    if (dateAt == std::string_view::npos)
+        return std::nullopt;
+    const std::optional<int> day = wholeNumber(trimmed(line.substr(0, dateAt)));
+    if (!day || *day < 1 || *day > daysInMonth[static_cast<std::size_t>(month - 1)])
+        return std::nullopt;
+    const std::size_t timeAt = dateAt + date.size();
+
+    // The time ends at the last run of nine spaces before the temperature's
+    // unit: spaces typed around the temperature stay with it.
+    const std::size_t temperatureEnd = line.find(afterTemperature, timeAt);
+    if (temperatureEnd == std::string_view::npos)
+        return std::nullopt;
+    const std::string_view timeAndTemperature = line.substr(timeAt, temperatureEnd - timeAt);
+    std::size_t runAt = timeAndTemperature.rfind(afterTime);
+    if (runAt == std::string_view::npos)
+        return std::nullopt;
+    while (runAt > 0 && timeAndTemperature[runAt - 1] == ' ')
+        --runAt;
+
+    const std::size_t precipitationAt = temperatureEnd + afterTemperature.size();
+    const std::size_t precipitationEnd = line.find(afterPrecipitation, precipitationAt);
+    if (precipitationEnd == std::string_view::npos)
+        return std::nullopt;
+    const std::size_t weatherAt = precipitationEnd + afterPrecipitation.size();
+    const std::size_t weatherEnd = line.find(afterWeather, weatherAt);
+    if (weatherEnd == std::string_view::npos)
+        return std::nullopt;
+
+    ReadRecord record;
+    record.day = *day;
+    record.time = timeAndTemperature.substr(0, runAt);
+    record.hour = hourOf(record.time);
+    record.temperature = readNumber(timeAndTemperature.substr(runAt + afterTime.size()));
+    record.precipitation = readNumber(line.substr(precipitationAt, precipitationEnd - precipitationAt));
+    record.weather = line.substr(weatherAt, weatherEnd - weatherAt);
+    record.notes = line.substr(weatherEnd + afterWeather.size());
+    return record;
+}
+
+} // namespace logbook

@@ -1,0 +1,148 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
+// Record lines read back along their layout, and number fields read as an
+// observer types them.
+#include "logbook/record_line.h"
+#include "logbook/record_reading.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using logbook::readNumber;
+using logbook::readRecordLine;
+using Kind = logbook::ReadNumber::Kind;
+
+namespace {
+
+struct NumberCase {
+    const char *typed;
+    Kind kind;
+    double value;
+    const char *decimalText;
+};
+
+struct LineCase {
+    const char *name;
+    int month;
+    logbook::RecordFields fields;
+    int day;
+    const char *time;
+    int hour; // -1 for none
+    const char *temperature;
+    const char *precipitation;
+    const char *weather;
+    const char *notes;
+};
+
+} // namespace
+
+TEST(ReadNumber, TakesWhatAnObserverTypesAndNothingElse)
+{
+    const std::vector<NumberCase> cases{
+        {"-3", Kind::Number, -3, "-3"},     {"\u22123", Kind::Number, -3, "-3"},
+        {"+2", Kind::Number, 2, "2"},       {"3,5", Kind::Number, 3.5, "3,5"},
+        {"3.5", Kind::Number, 3.5, "3,5"},  {"\u22120,4", Kind::Number, -0.4, "-0,4"},
+        {"  12  ", Kind::Number, 12, "12"}, {"0", Kind::Number, 0, "0"},
+        {"-0", Kind::Number, 0, "0"},       {"007,50", Kind::Number, 7.5, "7,5"},
+        {",5", Kind::Number, 0.5, "0,5"},   {"", Kind::Missing, 0, ""},
+        {"   ", Kind::Missing, 0, ""},      {"stopy", Kind::NotANumber, 0, ""},
+        {"1 2", Kind::NotANumber, 0, ""},   {"?", Kind::NotANumber, 0, ""},
+        {"-", Kind::NotANumber, 0, ""},     {"1,2,3", Kind::NotANumber, 0, ""},
+        {"3°", Kind::NotANumber, 0, ""},
+    };
+    for (const NumberCase &c : cases) {
+        const logbook::ReadNumber number = readNumber(c.typed);
+        EXPECT_EQ(number.kind, c.kind) << '"' << c.typed << '"';
+        EXPECT_DOUBLE_EQ(number.value, c.value) << '"' << c.typed << '"';
+        EXPECT_EQ(number.decimalText, c.decimalText) << '"' << c.typed << '"';
+        EXPECT_EQ(number.typed, c.typed) << '"' << c.typed << '"';
+    }
+}
+
+TEST(ReadRecordLine, GivesBackTheFieldsALineWasWrittenFrom)
+{
+    const std::vector<LineCase> cases{
+        {"all fields",
+         1,
+         {"15", "8:00", "-3", "2", "jasno", "poznámka"},
+         15,
+         "8:00",
+         8,
+         "-3",
+         "2",
+         "jasno",
+         "poznámka"},
+        {"only the time", 1, {"", "7:00", "", "", "", ""}, -1, "", -1, "", "", "", ""},
+        {"a time and a weather with spaces",
+         2,
+         {"3", "21 : 00", "1", "0,2", "déšť se sněhem", "vítr"},
+         3,
+         "21 : 00",
+         21,
+         "1",
+         "0,2",
+         "déšť se sněhem",
+         "vítr"},
+        {"spaces around the numbers",
+         3,
+         {" 4 ", "14:30", "  5 ", " 1 ", "", "  ráno"},
+         4,
+         "14:30",
+         14,
+         "  5 ",
+         " 1 ",
+         "",
+         "  ráno"},
+        {"October", 10, {"31", "7:00", "−0,4", "stopy", "mlha", ""}, 31, "7:00", 7, "−0,4", "stopy", "mlha", ""},
+        {"November", 11, {"30", "ráno", "?", "", "", ""}, 30, "ráno", -1, "?", "", "", ""},
+        {"December, units typed into the fields",
+         12,
+         {"1", "  7 : 00  ", "°C   5", "mm", "a      b", "x °C"},
+         1,
+         "  7 : 00",
+         7,
+         "  °C   5",
+         "mm",
+         "a      b",
+         "x °C"},
+        {"29 February", 2, {"29", "24:00", "0", "10", "", ""}, 29, "24:00", -1, "0", "10", "", ""},
+    };
+    for (const LineCase &c : cases) {
+        const std::string line = logbook::recordLine(c.fields, c.month);
+        const std::optional<logbook::ReadRecord> record = readRecordLine(line, c.month);
+        if (c.day < 0) {
+            EXPECT_FALSE(record) << c.name;
+            continue;
+        }
+        ASSERT_TRUE(record) << c.name;
+        EXPECT_EQ(record->day, c.day) << c.name;
+        EXPECT_EQ(record->time, c.time) << c.name;
+        EXPECT_EQ(record->hour.value_or(-1), c.hour) << c.name;
+        EXPECT_EQ(record->temperature.typed, c.temperature) << c.name;
+        EXPECT_EQ(record->precipitation.typed, c.precipitation) << c.name;
+        EXPECT_EQ(record->weather, c.weather) << c.name;
+        EXPECT_EQ(record->notes, c.notes) << c.name;
+    }
+}
+
+TEST(ReadRecordLine, ALineWithoutTheLayoutOrADayOfItsMonthIsUnreadable)
+{
+    const std::vector<std::pair<const char *, int>> lines{
+        {"", 1},
+        {"poznámka psaná rukou", 1},
+        {"15.1. 8:00 -3°C 2mm jasno", 1},                           // spaces of another layout
+        {"15.2.     8:00         -3°C       2mm       jasno  ", 1}, // another month's date
+        {"32.1.     8:00         -3°C       2mm       jasno       ", 1},
+        {"0.1.     8:00         -3°C       2mm       jasno       ", 1},
+        {"30.2.     8:00         -3°C       2mm       jasno       ", 2},
+        {"31.4.     8:00         -3°C       2mm       jasno       ", 4},
+        {"x.1.     8:00         -3°C       2mm       jasno       ", 1},
+        {"15.1.     8:00         -3°C       2mm", 1}, // cut short
+    };
+    for (const auto &[line, month] : lines)
+        EXPECT_FALSE(readRecordLine(line, month)) << '"' << line << '"';
+}
