@@ -1,0 +1,82 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
+#include "logbook/spreadsheet_export.h"
+
+#include "logbook/record_reading.h"
+
+#include <string_view>
+
+namespace logbook {
+
+namespace {
+
+constexpr std::string_view header = "\xEF\xBB\xBF"
+                                    "Měsíc;Den;Čas;Teplota (°C);Srážky (mm);Počasí;Poznámky\r\n";
+
+void appendCell(std::string &row, std::string_view cell)
+{
+    if (cell.find_first_of(";\"\r\n") == std::string_view::npos) {
+        row += cell;
+        return;
+    }
+    row += '"';
+    for (char c : cell) {
+        if (c == '"')
+            row += '"';
+        row += c;
+    }
+    row += '"';
+}
+
+// A spreadsheet runs a cell that begins so as a formula.
+void appendText(std::string &row, std::string_view text)
+{
+    if (!text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos)
+        appendCell(row, "'" + std::string(text));
+    else
+        appendCell(row, text);
+}
+
+void appendNumber(std::string &row, const ReadNumber &number)
+{
+    if (number.kind == ReadNumber::Kind::Number)
+        row += number.decimalText;
+    else if (number.kind == ReadNumber::Kind::NotANumber)
+        appendText(row, number.typed);
+}
+
+} // namespace
+
+std::string spreadsheetBytes(const std::array<LineList, 12> &months)
+{
+    std::string bytes(header);
+    for (int month = 1; month <= 12; ++month) {
+        const LineList &lines = months[static_cast<std::size_t>(month - 1)];
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            bytes += std::to_string(month);
+            const std::optional<ReadRecord> record = readRecordLine(lines[i], month);
+            if (!record) {
+                bytes += ";;;;;;";
+                appendText(bytes, lines[i]);
+                bytes += "\r\n";
+                continue;
+            }
+            bytes += ';' + std::to_string(record->day) + ';';
+            appendText(bytes, record->time);
+            bytes += ';';
+            appendNumber(bytes, record->temperature);
+            bytes += ';';
+            appendNumber(bytes, record->precipitation);
+            bytes += ';';
+            appendText(bytes, record->weather);
+            bytes += ';';
+            appendText(bytes, record->notes);
+            bytes += "\r\n";
+        }
+    }
+    return bytes;
+}
+
+} // namespace logbook
