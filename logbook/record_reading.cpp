@@ -7,7 +7,6 @@
 #include "logbook/month_table.h"
 
 #include <array>
-#include <cstdlib>
 
 namespace logbook {
 
@@ -62,21 +61,25 @@ std::optional<int> hourOf(std::string_view time)
 
 } // namespace
 
-ReadNumber readNumber(std::string_view field)
-{
-    ReadNumber number;
-    number.typed = field;
-    std::string_view text = trimmed(field);
-    if (text.empty())
-        return number;
-    number.kind = ReadNumber::Kind::NotANumber;
+namespace {
 
+// A number's parts as typed: its sign and its digits without the zeros that
+// say nothing.
+struct NumberParts {
     bool negative = false;
+    std::string_view wholeDigits;
+    std::string_view fractionDigits;
+    bool zero() const { return wholeDigits.empty() && fractionDigits.empty(); }
+};
+
+std::optional<NumberParts> numberParts(std::string_view text)
+{
+    NumberParts parts;
     if (text.starts_with(minusSign)) {
-        negative = true;
+        parts.negative = true;
         text.remove_prefix(minusSign.size());
-    } else if (text.front() == '-' || text.front() == '+') {
-        negative = text.front() == '-';
+    } else if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+        parts.negative = text.front() == '-';
         text.remove_prefix(1);
     }
     const std::size_t separator = text.find_first_of(".,");
@@ -89,34 +92,72 @@ ReadNumber readNumber(std::string_view field)
                 return false;
         return true;
     };
-    if (whole.empty() && fraction.empty())
+    if ((whole.empty() && fraction.empty()) || !allDigits(whole) || !allDigits(fraction))
+        return std::nullopt;
+    parts.wholeDigits = whole.substr(std::min(whole.find_first_not_of('0'), whole.size()));
+    parts.fractionDigits = fraction.substr(0, fraction.find_last_not_of('0') + 1);
+    return parts;
+}
+
+} // namespace
+
+ReadNumber readNumber(std::string_view field)
+{
+    ReadNumber number;
+    number.typed = field;
+    const std::string_view text = trimmed(field);
+    if (text.empty())
         return number;
-    if (!allDigits(whole) || !allDigits(fraction))
+    number.kind = ReadNumber::Kind::NotANumber;
+    const std::optional<NumberParts> parts = numberParts(text);
+    if (!parts)
         return number;
 
-    // The digits as they were typed, without leading or trailing zeros that
-    // say nothing, with a decimal comma.
-    std::string_view wholeDigits = whole.substr(std::min(whole.find_first_not_of('0'), whole.size()));
-    std::string_view fractionDigits = fraction.substr(0, fraction.find_last_not_of('0') + 1);
-    std::string decimal(wholeDigits.empty() ? "0" : wholeDigits);
-    if (!fractionDigits.empty())
-        decimal += "," + std::string(fractionDigits);
-    const bool zero = decimal == "0";
-    number.decimalText = (negative && !zero ? "-" : "") + decimal;
-
-    std::string plain = decimal;
-    if (const std::size_t comma = plain.find(','); comma != std::string::npos)
-        plain[comma] = '.';
-    number.value = std::strtod(plain.c_str(), nullptr) * (negative ? -1 : 1);
-    if (zero)
-        number.value = 0;
+    // Read digit by digit, as no observer types more than a few.
+    double value = 0;
+    for (char c : parts->wholeDigits)
+        value = value * 10 + (c - '0');
+    double scale = 1;
+    double fraction = 0;
+    for (char c : parts->fractionDigits) {
+        fraction = fraction * 10 + (c - '0');
+        scale *= 10;
+    }
+    value += fraction / scale;
+    number.value = parts->negative && !parts->zero() ? -value : value;
     number.kind = ReadNumber::Kind::Number;
     return number;
 }
 
+std::string decimalText(const ReadNumber &number)
+{
+    const std::optional<NumberParts> parts =
+        number.kind == ReadNumber::Kind::Number ? numberParts(trimmed(number.typed)) : std::nullopt;
+    if (!parts)
+        return {};
+    std::string text;
+    if (parts->negative && !parts->zero())
+        text.push_back('-');
+    if (parts->wholeDigits.empty())
+        text.push_back('0');
+    text.append(parts->wholeDigits);
+    if (!parts->fractionDigits.empty()) {
+        text.push_back(',');
+        text.append(parts->fractionDigits);
+    }
+    return text;
+}
+
 std::optional<ReadRecord> readRecordLine(std::string_view line, int month)
 {
-    const std::string date = std::string(logbook::month(month).suffix) + std::string(afterDate);
+    // Each month's date suffix with the spaces after it, made once.
+    static const std::array<std::string, 12> dates = [] {
+        std::array<std::string, 12> made;
+        for (const Month &row : monthTable)
+            made[static_cast<std::size_t>(row.number - 1)] = std::string(row.suffix) + std::string(afterDate);
+        return made;
+    }();
+    const std::string &date = dates[static_cast<std::size_t>(logbook::month(month).number - 1)];
     const std::size_t dateAt = line.find(date);
     if (dateAt == std::string_view::npos)
         return std::nullopt;

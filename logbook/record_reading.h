@@ -15,14 +15,17 @@ namespace logbook {
 struct ReadNumber {
     enum class Kind { Missing, Number, NotANumber };
     Kind kind = Kind::Missing;
-    double value = 0;        // for a number
-    std::string decimalText; // for a number: "-3", "0,5": minus, digits, a decimal comma
-    std::string_view typed;  // the field as it stands in the line
+    double value = 0;       // for a number
+    std::string_view typed; // the field as it stands in the line
 };
 
 // Reads a number as an observer types it: "-3", "−3" (U+2212), "+2", "3,5",
 // "3.5", with spaces around.
 ReadNumber readNumber(std::string_view field);
+
+// A number as the typed digits with a minus and a decimal comma: "-3", "0,5";
+// empty for what is no number.
+std::string decimalText(const ReadNumber &number);
 
 // The fields of a record line read back along the layout it was written in.
 struct ReadRecord {

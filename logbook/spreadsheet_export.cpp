@@ -33,16 +33,19 @@ void appendCell(std::string &row, std::string_view cell)
 // A spreadsheet runs a cell that begins so as a formula.
 void appendText(std::string &row, std::string_view text)
 {
-    if (!text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos)
-        appendCell(row, "'" + std::string(text));
-    else
+    if (text.empty() || std::string_view("=+-@\t\r").find(text.front()) == std::string_view::npos) {
         appendCell(row, text);
+        return;
+    }
+    std::string quoted(1, '\'');
+    quoted += text;
+    appendCell(row, quoted);
 }
 
 void appendNumber(std::string &row, const ReadNumber &number)
 {
     if (number.kind == ReadNumber::Kind::Number)
-        row += number.decimalText;
+        row += decimalText(number);
     else if (number.kind == ReadNumber::Kind::NotANumber)
         appendText(row, number.typed);
 }
@@ -63,7 +66,9 @@ std::string spreadsheetBytes(const std::array<LineList, 12> &months)
                 bytes += "\r\n";
                 continue;
             }
-            bytes += ';' + std::to_string(record->day) + ';';
+            bytes += ';';
+            bytes += std::to_string(record->day);
+            bytes += ';';
             appendText(bytes, record->time);
             bytes += ';';
             appendNumber(bytes, record->temperature);

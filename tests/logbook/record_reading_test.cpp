@@ -58,7 +58,7 @@ TEST(ReadNumber, TakesWhatAnObserverTypesAndNothingElse)
         const logbook::ReadNumber number = readNumber(c.typed);
         EXPECT_EQ(number.kind, c.kind) << '"' << c.typed << '"';
         EXPECT_DOUBLE_EQ(number.value, c.value) << '"' << c.typed << '"';
-        EXPECT_EQ(number.decimalText, c.decimalText) << '"' << c.typed << '"';
+        EXPECT_EQ(logbook::decimalText(number), c.decimalText) << '"' << c.typed << '"';
         EXPECT_EQ(number.typed, c.typed) << '"' << c.typed << '"';
     }
 }

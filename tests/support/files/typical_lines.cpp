@@ -11,7 +11,7 @@
 #include <fstream>
 #include <stdexcept>
 
-logbook::LineList typicalLines(std::size_t count)
+logbook::LineList typicalLines(std::size_t count, int month)
 {
     static constexpr std::array<std::string_view, 6> times{"06:45", "07:00", "08:30", "12:00", "14:15", "19:00"};
     static constexpr std::array<std::string_view, 7> temperatures{"-3,5", "0", "2,1", "12", "18,4", "24,0", "-11"};
@@ -22,11 +22,11 @@ logbook::LineList typicalLines(std::size_t count)
                                                            "",          "bouřka večer",         "náledí na silnici"};
     logbook::LineList lines;
     for (std::size_t i = 0; i < count; ++i) {
-        const std::string day = std::to_string(i % 31 + 1);
+        const std::string day = std::to_string(i % (month ? 28 : 31) + 1);
         lines.append(logbook::recordLine({day, times[i % times.size()], temperatures[i % temperatures.size()],
                                           precipitation[i % precipitation.size()], weather[i % weather.size()],
                                           notes[i % notes.size()]},
-                                         static_cast<int>(i % 12) + 1));
+                                         month ? month : static_cast<int>(i % 12) + 1));
     }
     return lines;
 }

@@ -9,5 +9,6 @@
 #include <cstddef>
 
 // A month of `count` record lines as an observer types them, about 70 bytes
-// each, some with Czech letters.
-logbook::LineList typicalLines(std::size_t count);
+// each, some with Czech letters: of every month in turn, or all of month
+// `month` (on its days 1 to 28).
+logbook::LineList typicalLines(std::size_t count, int month = 0);
