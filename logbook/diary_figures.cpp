@@ -7,8 +7,6 @@
 #include "logbook/record_reading.h"
 
 #include <algorithm>
-#include <map>
-#include <utility>
 
 namespace logbook {
 
@@ -17,27 +15,49 @@ namespace {
 // Decimal readings summed in binary: a day of 0,05 + 0,05 mm has 0,1 mm.
 constexpr double tolerance = 1e-9;
 
-struct Reading {
-    std::optional<int> hour;
-    double value;
+// The hours of the Czech climatological day mean.
+constexpr std::array<int, 3> climateHours{7, 14, 21};
+
+struct Sum {
+    double total = 0;
+    int count = 0;
+    void add(double value)
+    {
+        total += value;
+        ++count;
+    }
+    double mean() const { return total / count; }
 };
 
+// What a day's readings add up to; a year has at most 12 × 31 of them.
 struct Day {
-    std::vector<Reading> temperatures;
-    std::optional<double> precipitation;
+    bool recorded = false;
+    Sum temperature;
+    double lowest = 0;
+    double highest = 0;
+    std::array<Sum, 3> atClimateHours;
+    bool precipitationMeasured = false;
+    double precipitation = 0;
+
+    double mean() const
+    {
+        for (const Sum &sum : atClimateHours) {
+            if (sum.count == 0)
+                return temperature.mean();
+        }
+        return (atClimateHours[0].mean() + atClimateHours[1].mean() + 2 * atClimateHours[2].mean()) / 4;
+    }
 };
 
-// Days by month and day, in order.
-using Days = std::map<std::pair<int, int>, Day>;
+using MonthDays = std::array<Day, 31>;
 
 struct Tally {
-    Days days;
     int records = 0;
     int unreadableLines = 0;
     int notANumber = 0;
 };
 
-void addLines(Tally &tally, int month, const LineList &lines, std::vector<UnreadableLine> *unreadable)
+void addLines(Tally &tally, MonthDays &days, int month, const LineList &lines, std::vector<UnreadableLine> *unreadable)
 {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::optional<ReadRecord> record = readRecordLine(lines[i], month);
@@ -48,78 +68,48 @@ void addLines(Tally &tally, int month, const LineList &lines, std::vector<Unread
             continue;
         }
         ++tally.records;
-        Day &day = tally.days[{month, record->day}];
+        Day &day = days[static_cast<std::size_t>(record->day - 1)];
+        day.recorded = true;
         for (const ReadNumber *number : {&record->temperature, &record->precipitation})
             tally.notANumber += number->kind == ReadNumber::Kind::NotANumber;
-        if (record->temperature.kind == ReadNumber::Kind::Number)
-            day.temperatures.push_back({record->hour, record->temperature.value});
-        if (record->precipitation.kind == ReadNumber::Kind::Number)
-            day.precipitation = day.precipitation.value_or(0) + record->precipitation.value;
-    }
-}
-
-// The mean of the readings at `hour`, if there are any.
-std::optional<double> meanAt(const std::vector<Reading> &readings, int hour)
-{
-    double sum = 0;
-    int count = 0;
-    for (const Reading &reading : readings) {
-        if (reading.hour == hour) {
-            sum += reading.value;
-            ++count;
+        if (record->temperature.kind == ReadNumber::Kind::Number) {
+            const double value = record->temperature.value;
+            day.lowest = day.temperature.count ? std::min(day.lowest, value) : value;
+            day.highest = day.temperature.count ? std::max(day.highest, value) : value;
+            day.temperature.add(value);
+            const auto hour = std::find(climateHours.begin(), climateHours.end(), record->hour.value_or(-1));
+            if (hour != climateHours.end())
+                day.atClimateHours[static_cast<std::size_t>(hour - climateHours.begin())].add(value);
+        }
+        if (record->precipitation.kind == ReadNumber::Kind::Number) {
+            day.precipitationMeasured = true;
+            day.precipitation += record->precipitation.value;
         }
     }
-    return count ? std::optional<double>(sum / count) : std::nullopt;
 }
 
-double dayMean(const std::vector<Reading> &readings)
+// Adds the days of `month` to `figures`, `meanSum` and `meanDays`.
+void addDays(Figures &figures, Sum &dayMeans, int month, const MonthDays &days)
 {
-    const std::optional<double> t7 = meanAt(readings, 7);
-    const std::optional<double> t14 = meanAt(readings, 14);
-    const std::optional<double> t21 = meanAt(readings, 21);
-    if (t7 && t14 && t21)
-        return (*t7 + *t14 + 2 * *t21) / 4;
-    double sum = 0;
-    for (const Reading &reading : readings)
-        sum += reading.value;
-    return sum / static_cast<double>(readings.size());
-}
-
-Figures figuresOf(const Tally &tally)
-{
-    Figures figures;
-    figures.records = tally.records;
-    figures.daysWithRecord = static_cast<int>(tally.days.size());
-    figures.unreadableLines = tally.unreadableLines;
-    figures.notANumber = tally.notANumber;
-    double meanSum = 0;
-    int meanDays = 0;
-    for (const auto &[date, day] : tally.days) {
-        const auto [month, dayNumber] = date;
-        if (!day.temperatures.empty()) {
-            bool frost = false;
-            bool ice = true;
-            bool summer = false;
-            bool tropical = false;
-            for (const Reading &reading : day.temperatures) {
-                if (!figures.lowestTemperature || reading.value < figures.lowestTemperature->value)
-                    figures.lowestTemperature = DayValue{reading.value, month, dayNumber};
-                if (!figures.highestTemperature || reading.value > figures.highestTemperature->value)
-                    figures.highestTemperature = DayValue{reading.value, month, dayNumber};
-                frost = frost || reading.value < 0;
-                ice = ice && reading.value < 0;
-                summer = summer || reading.value >= 25;
-                tropical = tropical || reading.value >= 30;
-            }
-            figures.frostDays += frost;
-            figures.iceDays += ice;
-            figures.summerDays += summer;
-            figures.tropicalDays += tropical;
-            meanSum += dayMean(day.temperatures);
-            ++meanDays;
+    for (std::size_t index = 0; index < days.size(); ++index) {
+        const Day &day = days[index];
+        if (!day.recorded)
+            continue;
+        const int dayNumber = static_cast<int>(index) + 1;
+        ++figures.daysWithRecord;
+        if (day.temperature.count) {
+            if (!figures.lowestTemperature || day.lowest < figures.lowestTemperature->value)
+                figures.lowestTemperature = DayValue{day.lowest, month, dayNumber};
+            if (!figures.highestTemperature || day.highest > figures.highestTemperature->value)
+                figures.highestTemperature = DayValue{day.highest, month, dayNumber};
+            figures.frostDays += day.lowest < 0;
+            figures.iceDays += day.highest < 0;
+            figures.summerDays += day.highest >= 25;
+            figures.tropicalDays += day.highest >= 30;
+            dayMeans.add(day.mean());
         }
-        if (day.precipitation) {
-            const double amount = *day.precipitation;
+        if (day.precipitationMeasured) {
+            const double amount = day.precipitation;
             figures.precipitationTotal = figures.precipitationTotal.value_or(0) + amount;
             if (!figures.wettestDay || amount > figures.wettestDay->value)
                 figures.wettestDay = DayValue{amount, month, dayNumber};
@@ -128,9 +118,19 @@ Figures figuresOf(const Tally &tally)
             figures.daysWithPrecipitationAtLeast10 += amount >= 10 - tolerance;
         }
     }
-    if (meanDays > 0)
-        figures.meanTemperature = meanSum / meanDays;
-    return figures;
+}
+
+void addTally(Figures &figures, const Tally &tally)
+{
+    figures.records += tally.records;
+    figures.unreadableLines += tally.unreadableLines;
+    figures.notANumber += tally.notANumber;
+}
+
+void setMean(Figures &figures, const Sum &dayMeans)
+{
+    if (dayMeans.count)
+        figures.meanTemperature = dayMeans.mean();
 }
 
 } // namespace
@@ -138,25 +138,33 @@ Figures figuresOf(const Tally &tally)
 Figures monthFigures(int month, const LineList &lines)
 {
     Tally tally;
-    addLines(tally, month, lines, nullptr);
-    return figuresOf(tally);
+    MonthDays days{};
+    addLines(tally, days, month, lines, nullptr);
+    Figures figures;
+    addTally(figures, tally);
+    Sum dayMeans;
+    addDays(figures, dayMeans, month, days);
+    setMean(figures, dayMeans);
+    return figures;
 }
 
 YearFigures yearFigures(const std::array<LineList, 12> &months)
 {
     YearFigures figures;
-    Tally year;
+    Sum yearDayMeans;
     for (int month = 1; month <= 12; ++month) {
-        const LineList &lines = months[static_cast<std::size_t>(month - 1)];
         Tally tally;
-        addLines(tally, month, lines, &figures.unreadable);
-        figures.months[static_cast<std::size_t>(month - 1)] = figuresOf(tally);
-        year.records += tally.records;
-        year.unreadableLines += tally.unreadableLines;
-        year.notANumber += tally.notANumber;
-        year.days.merge(tally.days);
+        MonthDays days{};
+        addLines(tally, days, month, months[static_cast<std::size_t>(month - 1)], &figures.unreadable);
+        Figures &monthFigures = figures.months[static_cast<std::size_t>(month - 1)];
+        addTally(monthFigures, tally);
+        addTally(figures.year, tally);
+        Sum dayMeans;
+        addDays(monthFigures, dayMeans, month, days);
+        addDays(figures.year, yearDayMeans, month, days);
+        setMean(monthFigures, dayMeans);
     }
-    figures.year = figuresOf(year);
+    setMean(figures.year, yearDayMeans);
     return figures;
 }
 
