@@ -135,6 +135,26 @@ void setMean(Figures &figures, const Sum &dayMeans)
 
 } // namespace
 
+MonthSeries monthSeries(int month, const LineList &lines)
+{
+    static constexpr std::array<int, 12> daysInMonth{31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    MonthSeries series;
+    series.days = daysInMonth[static_cast<std::size_t>(month - 1)];
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::optional<ReadRecord> record = readRecordLine(lines[i], month);
+        if (!record)
+            continue;
+        if (record->temperature.kind == ReadNumber::Kind::Number)
+            series.temperatures.push_back(
+                {record->day, record->hour ? *record->hour : 12.0, record->temperature.value});
+        if (record->precipitation.kind == ReadNumber::Kind::Number) {
+            std::optional<double> &day = series.precipitation[static_cast<std::size_t>(record->day - 1)];
+            day = day.value_or(0) + record->precipitation.value;
+        }
+    }
+    return series;
+}
+
 Figures monthFigures(int month, const LineList &lines)
 {
     Tally tally;

@@ -55,6 +55,22 @@ struct YearFigures {
     std::vector<UnreadableLine> unreadable; // in month and file order
 };
 
+// What a month's chart draws: each temperature reading at its day and hour
+// (the middle of the day when the time gives no hour), and each day's
+// precipitation, the sum of its readings.
+struct MonthSeries {
+    struct Point {
+        int day = 0;
+        double hour = 0;
+        double value = 0;
+    };
+    int days = 0; // in the month, February with 29
+    std::vector<Point> temperatures;
+    std::array<std::optional<double>, 31> precipitation{};
+};
+
+MonthSeries monthSeries(int month, const LineList &lines);
+
 // The figures of month `month` from its lines.
 Figures monthFigures(int month, const LineList &lines);
 
