@@ -12,11 +12,13 @@
 #include "ui/unit1.h"
 #include "ui/unit2.h"
 #include "ui/unit3.h"
+#include "ui/unit4.h"
 
 #include <memory>
 
-// The running program: what its windows use from outside, and its three
-// windows, created in the order Form1, Form2, Form3. Needs a QApplication.
+// The running program: what its windows use from outside, and its windows,
+// created in the order Form1, Form2, Form3, then the overview Form4. Needs a
+// QApplication.
 class Program {
 public:
     Program();
@@ -32,4 +34,5 @@ private:
     std::unique_ptr<TForm1> Form1;
     std::unique_ptr<TForm2> Form2; // child window of Form1
     std::unique_ptr<TForm3> Form3; // child window of Form1
+    std::unique_ptr<TForm4> Form4; // child window of Form1: the overview
 };

@@ -5,6 +5,7 @@
 #include "ui/dialogs.h"
 
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
@@ -65,4 +66,10 @@ bool MessageBoxDialogs::showErrorReport(QWidget *parent, const QString &text)
     auto box = makeErrorReportBox(parent, text);
     box->exec();
     return box->clickedButton() == box->defaultButton();
+}
+
+QString MessageBoxDialogs::chooseSaveFile(QWidget *parent, const QString &title, const QString &suggestedPath,
+                                          const QString &filter)
+{
+    return QFileDialog::getSaveFileName(parent, title, suggestedPath, filter);
 }

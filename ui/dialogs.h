@@ -21,6 +21,10 @@ public:
     virtual void showMessage(QWidget *parent, const QString &text) = 0;
     // The top-level error report; true for OK, false for Cancel, Esc or closing.
     virtual bool showErrorReport(QWidget *parent, const QString &text) = 0;
+    // The system's save dialog, starting at `suggestedPath`; the path chosen,
+    // or empty when the user cancels.
+    virtual QString chooseSaveFile(QWidget *parent, const QString &title, const QString &suggestedPath,
+                                   const QString &filter) = 0;
 };
 
 // The real dialogs, shown with QMessageBox.
@@ -29,6 +33,8 @@ public:
     bool confirm(QWidget *parent, const QString &question) override;
     void showMessage(QWidget *parent, const QString &text) override;
     bool showErrorReport(QWidget *parent, const QString &text) override;
+    QString chooseSaveFile(QWidget *parent, const QString &title, const QString &suggestedPath,
+                           const QString &filter) override;
 };
 
 // The boxes themselves, built but not shown.

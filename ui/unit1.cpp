@@ -236,11 +236,15 @@ void TForm1::setSideWindows(QWidget *form2, QWidget *form3)
     m_form3 = form3;
 }
 
+void TForm1::setOverviewWindow(TForm4 *form4) { m_form4 = form4; }
+
 void TForm1::createControls()
 {
     // Static texts, frames and pictures first, in the design's order: later ones
     // lie over earlier ones, and all lie under the buttons, edits and the list.
     Label22 = staticText<ClickableLabel>(this, "Label22", {280, 422}, u"Kalendář"_s, Look::Link, true);
+    // Beside "Kalendář", as its sibling; the licence bubble covers both.
+    Label23 = staticText<ClickableLabel>(this, "Label23", {344, 422}, u"Přehled"_s, Look::Link, true);
     Bevel2 = frame(this, "Bevel2", {108, 441, 371, 31}, QFrame::Panel);
     Image3 = picture<ClickableLabel>(this, "Image3", {117, 445, 51, 23}, u":/assets/like.png"_s, true);
     Image3->setCursor(Qt::PointingHandCursor);
@@ -399,6 +403,7 @@ void TForm1::connectHandlers()
     connect(Timer1, &QTimer::timeout, this, [this] { guard([this] { Timer1Timer(); }); });
     Timer1->start();
     connect(Label22, &ClickableLabel::clicked, this, [this] { guard([this] { Label22Click(); }); });
+    connect(Label23, &ClickableLabel::clicked, this, [this] { guard([this] { Label23Click(); }); });
     connect(Image3, &ClickableLabel::clicked, this, [this] { guard([this] { Image3Click(); }); });
     connect(Image1, &ClickableLabel::pointerMoved, this, [this] { guard([this] { Image1MouseMove(); }); });
 }

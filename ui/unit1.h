@@ -24,6 +24,7 @@ class QTableView;
 class QPushButton;
 class QTimer;
 class RecordListModel;
+class TForm4;
 
 // What the main window needs from outside; tests give their own.
 struct Form1Services {
@@ -48,6 +49,8 @@ public:
 
     // The help and calendar windows, created after this one.
     void setSideWindows(QWidget *form2, QWidget *form3);
+    // The overview, created after them.
+    void setOverviewWindow(TForm4 *form4);
 
     int mesic = 0;        // month chosen on the menu screen, 0 while none is
     QString fullprogpath; // the program's own executable, set just before a restart
@@ -106,6 +109,7 @@ private:
     // Bottom strip.
     void Timer1Timer();
     void Label22Click();
+    void Label23Click();
     void Image1MouseMove();
     void FormMouseMove();
     void Image3Click();
@@ -113,6 +117,8 @@ private:
     Form1Services m_services;
     QWidget *m_form2 = nullptr;
     QWidget *m_form3 = nullptr;
+    TForm4 *m_form4 = nullptr;
+    int m_logMonth = 0; // the month last shown on the log screen, 0 while none is
     RecordListModel *m_records = nullptr;
     bool m_placed = false; // centred on its first show, once its frame is known
     // The chosen month's files failed to load: nothing on screen came from
@@ -121,6 +127,7 @@ private:
     bool m_monthUnread = false;
 
     ClickableLabel *Label22 = nullptr;                  // "Kalendář": opens the calendar
+    ClickableLabel *Label23 = nullptr;                  // "Přehled": opens the overview
     QFrame *Bevel2 = nullptr;                           // frame round the Like picture and its text
     ClickableLabel *Image3 = nullptr;                   // Like picture: opens the Facebook page
     QLabel *Label21 = nullptr;                          // invitation to vote on Facebook

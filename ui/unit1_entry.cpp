@@ -10,6 +10,7 @@
 #include "logbook/unread_month.h"
 #include "ui/dialogs.h"
 #include "ui/record_list_model.h"
+#include "ui/unit4.h"
 
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -62,4 +63,7 @@ void TForm1::Button1Click()
     logbook::saveMonth(mesic, m_records->lines());
     m_monthUnread = false;
     Label12->hide();
+    // An open overview shows what is saved now.
+    if (m_form4 && m_form4->isVisible())
+        m_form4->refresh(mesic);
 }

@@ -75,6 +75,7 @@ void TForm1::Button16Click()
 void TForm1::showMonthLog(int month)
 {
     m_records->replaceLines(logbook::loadMonth(month));
+    m_logMonth = month;
     const bool empty = m_records->rowCount() == 0;
     Label20->setVisible(empty);
     ListBox1->setVisible(!empty);

@@ -2,14 +2,15 @@
 //
 // SPDX-License-Identifier: CC-BY-SA-4.0
 
-// Bottom strip: the clock, the help and calendar windows, the licence bubble
-// and the link to the Facebook page.
+// Bottom strip: the clock, the help, calendar and overview windows, the
+// licence bubble and the link to the Facebook page.
 #include "ui/unit1.h"
 
 #include "ui/browser_launch.h"
 #include "ui/default_browser.h"
 #include "ui/error_report.h"
 #include "ui/process_launcher.h"
+#include "ui/unit4.h"
 #include "ui/window_placement.h"
 
 #include <QLabel>
@@ -44,6 +45,16 @@ void TForm1::Button30Click() { showSideWindow(m_form2); }
 
 // "Kalendář"
 void TForm1::Label22Click() { showSideWindow(m_form3); }
+
+// "Přehled": the figures of the saved months, on the month open on the entry
+// or log screen.
+void TForm1::Label23Click()
+{
+    if (!m_form4)
+        return;
+    m_form4->refresh(mesic ? mesic : (m_logMonth ? m_logMonth : 1));
+    showSideWindow(m_form4);
+}
 
 void TForm1::Image1MouseMove()
 {

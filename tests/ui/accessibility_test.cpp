@@ -25,7 +25,7 @@ namespace {
 // Like picture and the licence badge).
 QStringList reachableControls(const TForm1 &form)
 {
-    static const QStringList pointerOnly{u"Label22"_s, u"Image3"_s, u"Image1"_s};
+    static const QStringList pointerOnly{u"Label22"_s, u"Label23"_s, u"Image3"_s, u"Image1"_s};
     QStringList names;
     for (const QObject *child : form.children()) {
         const auto *widget = qobject_cast<const QWidget *>(child);
@@ -55,6 +55,7 @@ QMap<QString, QString> expectedNames()
         {u"Button29"_s, u"Zpět do menu"_s},
         {u"Button30"_s, u"Jak nastavit nový rok"_s},
         {u"Label22"_s, u"Kalendář"_s},
+        {u"Label23"_s, u"Přehled"_s},
         {u"Image3"_s, u"To se mi líbí: stránka programu na Facebooku"_s},
         {u"Image1"_s, u"Licence programu"_s},
     };
@@ -83,9 +84,9 @@ void AccessibilityTest::namesEveryReachableControl_data()
 {
     QTest::addColumn<QString>("opener");
     QTest::addColumn<int>("reachable");
-    QTest::newRow("menu screen") << QString() << 18;
-    QTest::newRow("entry screen") << u"Button4"_s << 14;
-    QTest::newRow("log screen") << u"Button16"_s << 17;
+    QTest::newRow("menu screen") << QString() << 19;
+    QTest::newRow("entry screen") << u"Button4"_s << 15;
+    QTest::newRow("log screen") << u"Button16"_s << 18;
 }
 
 void AccessibilityTest::namesEveryReachableControl()

@@ -180,18 +180,20 @@ void ProgramTest::windowsAreMadeInOrderAndBelongToTheMainWindow()
         if (auto *widget = qobject_cast<QWidget *>(child); widget && widget->isWindow())
             sideWindows.append(widget);
     }
-    QCOMPARE(sideWindows.size(), 2);
+    QCOMPARE(sideWindows.size(), 3);
     QVERIFY(qobject_cast<TForm2 *>(sideWindows.at(0)));
     QVERIFY(qobject_cast<TForm3 *>(sideWindows.at(1)));
+    QVERIFY(qobject_cast<TForm4 *>(sideWindows.at(2)));
     QCOMPARE(sideWindows.at(0)->objectName(), u"Form2"_s);
     QCOMPARE(sideWindows.at(1)->objectName(), u"Form3"_s);
+    QCOMPARE(sideWindows.at(2)->objectName(), u"Form4"_s);
     QList<QWidget *> windows = QApplication::topLevelWidgets();
     std::sort(windows.begin(), windows.end());
-    QList<QWidget *> expected{&main, sideWindows.at(0), sideWindows.at(1)};
+    QList<QWidget *> expected{&main, sideWindows.at(0), sideWindows.at(1), sideWindows.at(2)};
     std::sort(expected.begin(), expected.end());
     QCOMPARE(windows, expected);
-    QVERIFY(sideWindows.at(0)->isHidden());
-    QVERIFY(sideWindows.at(1)->isHidden());
+    for (const QWidget *window : sideWindows)
+        QVERIFY(window->isHidden());
 
     // They are the windows the main window opens.
     main.show();
@@ -201,6 +203,8 @@ void ProgramTest::windowsAreMadeInOrderAndBelongToTheMainWindow()
     QVERIFY(sideWindows.at(1)->isHidden());
     QVERIFY(uitest::click(control(main, u"Label22"_s)));
     QVERIFY(sideWindows.at(1)->isVisible());
+    QVERIFY(uitest::click(control(main, u"Label23"_s)));
+    QVERIFY(sideWindows.at(2)->isVisible());
 }
 
 void ProgramTest::cancelOnTheErrorReportEndsTheProgramWithCodeZero_data()

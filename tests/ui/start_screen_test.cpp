@@ -121,6 +121,7 @@ void StartScreenTest::controls_data()
     };
     const QString none = u""_s;
     row("Label22", "ClickableLabel", {280, 422, 51, 16}, false, u"Kalendář"_s, true);
+    row("Label23", "ClickableLabel", {344, 422, 44, 16}, false, u"Přehled"_s, true);
     row("Bevel2", "QFrame", {108, 441, 371, 31}, true, none, true);
     row("Image3", "ClickableLabel", {117, 445, 51, 23}, true, none, true);
     row("Label21", "QLabel", {176, 443, 296, 26}, true,
@@ -213,6 +214,7 @@ void StartScreenTest::styledTexts_data()
 
     const QColor black(0, 0, 0);
     QTest::newRow("Label22") << 12 << false << true << QColor(0, 0, 255);
+    QTest::newRow("Label23") << 12 << false << true << QColor(0, 0, 255);
     QTest::newRow("Label7") << 12 << false << false << QColor(0xC0, 0xC0, 0xC0);
     for (const char *heading : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label11"})
         QTest::newRow(heading) << 16 << true << false << black;
@@ -244,7 +246,7 @@ void StartScreenTest::otherControlsUseTheDefaultFont()
 {
     const QStringList styled{u"Label1"_s,  u"Label2"_s,  u"Label3"_s,  u"Label4"_s,  u"Label5"_s,
                              u"Label6"_s,  u"Label7"_s,  u"Label11"_s, u"Label12"_s, u"Label13"_s,
-                             u"Label15"_s, u"Label20"_s, u"Label22"_s};
+                             u"Label15"_s, u"Label20"_s, u"Label22"_s, u"Label23"_s};
     QStringList ownFont;
     for (const QObject *child : form().children()) {
         const auto *widget = qobject_cast<const QWidget *>(child);
@@ -277,6 +279,7 @@ void StartScreenTest::linksShowAHandPointer_data()
 {
     QTest::addColumn<Qt::CursorShape>("shape");
     QTest::newRow("Label22") << Qt::PointingHandCursor;
+    QTest::newRow("Label23") << Qt::PointingHandCursor;
     QTest::newRow("Image3") << Qt::PointingHandCursor;
     QTest::newRow("Image1") << Qt::ArrowCursor;
     QTest::newRow("Label21") << Qt::ArrowCursor;
@@ -383,7 +386,7 @@ void StartScreenTest::licenceBubbleLiesOverTheBottomStrip()
 {
     QVERIFY(layer(form(), u"Label15"_s) > layer(form(), u"Image2"_s));
     const QStringList underTheBubble =
-        uitest::numbered(u"Label"_s, 16, 19) + QStringList{u"Label22"_s, u"Image3"_s, u"Label21"_s};
+        uitest::numbered(u"Label"_s, 16, 19) + QStringList{u"Label22"_s, u"Label23"_s, u"Image3"_s, u"Label21"_s};
     for (const QString &name : underTheBubble)
         QVERIFY2(layer(form(), u"Image2"_s) > layer(form(), name), qPrintable(name));
 

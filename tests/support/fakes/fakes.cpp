@@ -21,6 +21,17 @@ bool ScriptedDialogs::confirm(QWidget *, const QString &question)
 
 void ScriptedDialogs::showMessage(QWidget *, const QString &text) { shown.append({Shown::Message, text}); }
 
+QString ScriptedDialogs::chooseSaveFile(QWidget *, const QString &title, const QString &suggestedPath,
+                                        const QString &filter)
+{
+    savesAsked.append({title, suggestedPath, filter});
+    if (savePaths.empty())
+        return {};
+    QString path = savePaths.front();
+    savePaths.pop_front();
+    return path;
+}
+
 bool ScriptedDialogs::showErrorReport(QWidget *, const QString &text)
 {
     shown.append({Shown::ErrorReport, text});

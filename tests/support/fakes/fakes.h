@@ -26,10 +26,19 @@ public:
 
     std::deque<bool> answers; // next answers to confirmations and error reports; empty means No / Cancel
     QList<Shown> shown;
+    struct SaveAsked {
+        QString title;
+        QString suggestedPath;
+        QString filter;
+    };
+    std::deque<QString> savePaths; // next paths the save dialog gives; empty means Cancel
+    QList<SaveAsked> savesAsked;
 
     bool confirm(QWidget *parent, const QString &question) override;
     void showMessage(QWidget *parent, const QString &text) override;
     bool showErrorReport(QWidget *parent, const QString &text) override;
+    QString chooseSaveFile(QWidget *parent, const QString &title, const QString &suggestedPath,
+                           const QString &filter) override;
 
 private:
     bool nextAnswer();

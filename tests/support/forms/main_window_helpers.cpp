@@ -105,7 +105,7 @@ QString stem(int month)
 QStringList bottomStrip()
 {
     return QStringList{u"Bevel1"_s, u"Label7"_s, u"Image1"_s} + numbered(u"Label"_s, 16, 19)
-        + QStringList{u"Label22"_s, u"Bevel2"_s, u"Image3"_s, u"Label21"_s, u"Button29"_s};
+        + QStringList{u"Label22"_s, u"Label23"_s, u"Bevel2"_s, u"Image3"_s, u"Label21"_s, u"Button29"_s};
 }
 
 QStringList menuScreen()

@@ -1,0 +1,245 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
+#include "ui/unit4.h"
+
+#include "logbook/export_file.h"
+#include "logbook/logbook_error.h"
+#include "logbook/month_log.h"
+#include "logbook/spreadsheet_export.h"
+#include "ui/dialogs.h"
+#include "ui/month_chart.h"
+#include "ui/year_table_model.h"
+
+#include <QBuffer>
+#include <QComboBox>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString countedDaysText(const logbook::Figures &figures)
+{
+    return u"Mrazové dny (pod 0 °C): %1\nLedové dny (celý den pod 0 °C): %2\nLetní dny (25 °C a víc): %3\n"
+           "Tropické dny (30 °C a víc): %4\nDny se srážkami 1 mm a víc: %5"_s.arg(figures.frostDays)
+               .arg(figures.iceDays)
+               .arg(figures.summerDays)
+               .arg(figures.tropicalDays)
+               .arg(figures.daysWithPrecipitationAtLeast1);
+}
+
+} // namespace
+
+TForm4::TForm4(Dialogs &dialogs, QWidget *parent) : QWidget(parent, Qt::Tool), m_dialogs(dialogs)
+{
+    setObjectName(u"Form4"_s);
+    setWindowTitle(u"Přehled"_s);
+    createControls();
+}
+
+TForm4::~TForm4() = default;
+
+void TForm4::createControls()
+{
+    m_note = new QLabel(this);
+    m_note->setObjectName(u"Note"_s);
+    m_note->setWordWrap(true);
+    m_note->setText(u"Údaje jsou z uložených měsíců: přidané, ale neuložené řádky v nich nejsou. Počty dnů jsou "
+                    "z odečtů zapsaných v deníku, ne z maximálního a minimálního teploměru."_s);
+
+    m_figures = new YearTableModel(this);
+    m_table = new QTableView(this);
+    m_table->setObjectName(u"YearTable"_s);
+    m_table->setModel(m_figures);
+    m_table->setAccessibleName(u"Přehled roku po měsících"_s);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectItems);
+    m_table->setTabKeyNavigation(false);
+    m_table->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+
+    auto *monthLabel = new QLabel(u"&Měsíc v grafu:"_s, this);
+    m_month = new QComboBox(this);
+    m_month->setObjectName(u"Month"_s);
+    for (int row = 0; row < 12; ++row)
+        m_month->addItem(YearTableModel::rowHeading(row));
+    monthLabel->setBuddy(m_month);
+    m_month->setAccessibleName(u"Měsíc v grafu"_s);
+
+    m_chart = new MonthChart(this);
+    m_chart->setObjectName(u"Chart"_s);
+    m_countedDays = new QLabel(this);
+    m_countedDays->setObjectName(u"CountedDays"_s);
+    m_countedDays->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    auto *unreadableLabel = new QLabel(u"&Nečitelné řádky (nejsou v údajích):"_s, this);
+    m_unreadable = new QListWidget(this);
+    m_unreadable->setObjectName(u"Unreadable"_s);
+    m_unreadable->setAccessibleName(u"Nečitelné řádky"_s);
+    unreadableLabel->setBuddy(m_unreadable);
+    m_unreadable->setMaximumHeight(90);
+
+    m_saveTable = new QPushButton(u"Uložit &tabulku…"_s, this);
+    m_saveTable->setObjectName(u"SaveTable"_s);
+    m_savePdf = new QPushButton(u"Uložit &PDF…"_s, this);
+    m_savePdf->setObjectName(u"SavePdf"_s);
+    for (QPushButton *button : {m_saveTable, m_savePdf})
+        button->setAutoDefault(true);
+
+    auto *chartRow = new QHBoxLayout;
+    chartRow->addWidget(m_chart, 1);
+    chartRow->addWidget(m_countedDays);
+    auto *monthRow = new QHBoxLayout;
+    monthRow->addWidget(monthLabel);
+    monthRow->addWidget(m_month);
+    monthRow->addStretch(1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_saveTable);
+    buttons->addWidget(m_savePdf);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_note);
+    layout->addWidget(m_table, 1);
+    layout->addLayout(monthRow);
+    layout->addLayout(chartRow, 1);
+    layout->addWidget(unreadableLabel);
+    layout->addWidget(m_unreadable);
+    layout->addLayout(buttons);
+    resize(900, 720);
+
+    connect(m_month, &QComboBox::currentIndexChanged, this, [this](int index) { showMonth(index + 1); });
+    connect(m_saveTable, &QPushButton::clicked, this, &TForm4::saveTable);
+    connect(m_savePdf, &QPushButton::clicked, this, &TForm4::savePdf);
+}
+
+void TForm4::refresh(int month)
+{
+    m_unloadedMonths.clear();
+    for (int number = 1; number <= 12; ++number) {
+        logbook::LineList &lines = m_months[static_cast<std::size_t>(number - 1)];
+        try {
+            lines = logbook::loadMonth(number);
+        } catch (const logbook::LogbookError &) {
+            // A month that cannot be read counts as empty, and is named.
+            lines = {};
+            m_unloadedMonths.append(YearTableModel::rowHeading(number - 1));
+        }
+    }
+    const logbook::YearFigures figures = logbook::yearFigures(m_months);
+    m_figures->setFigures(figures);
+    m_unreadable->clear();
+    for (const QString &caption : m_unloadedMonths)
+        m_unreadable->addItem(caption + u": soubor měsíce se nepodařilo přečíst"_s);
+    for (const logbook::UnreadableLine &line : figures.unreadable) {
+        m_unreadable->addItem(YearTableModel::rowHeading(line.month - 1) + u": "_s
+                              + QString::fromUtf8(line.line.data(), static_cast<qsizetype>(line.line.size())));
+    }
+    const QSignalBlocker quiet(m_month);
+    m_month->setCurrentIndex(month - 1);
+    showMonth(month);
+}
+
+void TForm4::showMonth(int month)
+{
+    const std::size_t index = static_cast<std::size_t>(month - 1);
+    const QString caption = YearTableModel::rowHeading(month - 1);
+    m_chart->setSeries(logbook::monthSeries(month, m_months[index]), caption);
+    m_chart->setAccessibleDescription(u"Teploty a srážky měsíce %1 po dnech"_s.arg(caption));
+    m_countedDays->setText(countedDaysText(m_figures->figures().months[index]));
+}
+
+void TForm4::saveTable()
+{
+    const std::string bytes = logbook::spreadsheetBytes(m_months);
+    saveExport(u"Uložit tabulku"_s, u"oblakan-přehled.csv"_s, u"Tabulka CSV (*.csv)"_s,
+               QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
+void TForm4::savePdf()
+{
+    saveExport(u"Uložit PDF"_s, u"oblakan-přehled.pdf"_s, u"Dokument PDF (*.pdf)"_s, pdfReport());
+}
+
+void TForm4::saveExport(const QString &title, const QString &name, const QString &filter, const QByteArray &bytes)
+{
+    const QString path = m_dialogs.chooseSaveFile(this, title, QDir::current().filePath(name), filter);
+    if (path.isEmpty())
+        return;
+    try {
+        logbook::saveExport(path.toStdString(),
+                            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    } catch (const logbook::LogbookError &failure) {
+        m_dialogs.showMessage(this, u"Soubor se nepodařilo uložit: "_s + QString::fromUtf8(failure.what()) + u"."_s);
+    }
+}
+
+QByteArray TForm4::pdfReport() const
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setTitle(u"Oblakan – přehled"_s);
+    writer.setCreator(u"Oblakan"_s);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(12, 12, 12, 12),
+                                     QPageLayout::Millimeter));
+    writer.setResolution(300);
+    QPainter painter(&writer);
+    QFont font(u"Liberation Sans"_s);
+    font.setPointSizeF(7);
+    painter.setFont(font);
+    const QRectF page = painter.viewport();
+    const double line = QFontMetricsF(painter.font(), &writer).height();
+
+    // The year table: headings over three lines, a row for each month and the year.
+    const logbook::YearFigures &figures = m_figures->figures();
+    const int columns = m_figures->columnCount();
+    const double firstColumn = page.width() * 0.08;
+    const double columnWidth = (page.width() - firstColumn) / columns;
+    painter.drawText(QRectF(page.left(), page.top(), page.width(), 2 * line), Qt::AlignLeft,
+                     u"Oblakan – přehled roku z uložených měsíců"_s);
+    double y = page.top() + 2 * line;
+    for (int column = 0; column < columns; ++column)
+        painter.drawText(QRectF(page.left() + firstColumn + column * columnWidth, y, columnWidth, 3.5 * line),
+                         Qt::AlignCenter | Qt::TextWordWrap, YearTableModel::heading(column));
+    y += 3.5 * line;
+    for (int row = 0; row < 13; ++row) {
+        const bool year = row == 12;
+        const logbook::Figures &rowFigures = year ? figures.year : figures.months[static_cast<std::size_t>(row)];
+        painter.drawText(QRectF(page.left(), y, firstColumn, line), Qt::AlignLeft | Qt::AlignVCenter,
+                         YearTableModel::rowHeading(row));
+        for (int column = 0; column < columns; ++column)
+            painter.drawText(QRectF(page.left() + firstColumn + column * columnWidth, y, columnWidth, line),
+                             Qt::AlignCenter, m_figures->text(rowFigures, column, year));
+        y += 1.3 * line;
+    }
+    painter.drawText(QRectF(page.left(), y + line, page.width(), 2 * line), Qt::TextWordWrap, m_note->text());
+
+    // Each month's chart, two to a page.
+    for (int month = 1; month <= 12; ++month) {
+        const bool top = month % 2 == 1;
+        if (top)
+            writer.newPage();
+        const QRectF area(page.left(), page.top() + (top ? 0 : page.height() / 2), page.width(),
+                          page.height() / 2 - line);
+        drawMonthChart(painter, area, logbook::monthSeries(month, m_months[static_cast<std::size_t>(month - 1)]),
+                       YearTableModel::rowHeading(month - 1));
+    }
+    painter.end();
+    return bytes;
+}

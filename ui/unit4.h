@@ -1,0 +1,60 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
+#pragma once
+
+#include "logbook/line_list.h"
+
+#include <QStringList>
+#include <QWidget>
+
+#include <array>
+
+class Dialogs;
+class MonthChart;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTableView;
+class YearTableModel;
+
+// The overview: the year's figures from the saved month files, a chart of one
+// month, and the exports for a spreadsheet and for print. The month files are
+// only ever read here.
+class TForm4 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TForm4(Dialogs &dialogs, QWidget *parent = nullptr);
+    ~TForm4() override;
+
+    // Reads the saved months again and shows month `month` (1 to 12).
+    void refresh(int month);
+
+    // The report for print, as the PDF writer makes it.
+    QByteArray pdfReport() const;
+
+private:
+    void createControls();
+    void showMonth(int month);
+    void saveTable();
+    void savePdf();
+    // Asks where, then writes `bytes` there; a failure is told and the window goes on.
+    void saveExport(const QString &title, const QString &name, const QString &filter, const QByteArray &bytes);
+
+    Dialogs &m_dialogs;
+    std::array<logbook::LineList, 12> m_months;
+    QStringList m_unloadedMonths;
+
+    QLabel *m_note = nullptr;
+    YearTableModel *m_figures = nullptr;
+    QTableView *m_table = nullptr;
+    QComboBox *m_month = nullptr;
+    MonthChart *m_chart = nullptr;
+    QLabel *m_countedDays = nullptr;
+    QListWidget *m_unreadable = nullptr;
+    QPushButton *m_saveTable = nullptr;
+    QPushButton *m_savePdf = nullptr;
+};

@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
+#pragma once
+
+#include "logbook/diary_figures.h"
+
+#include <QAbstractTableModel>
+#include <QLocale>
+
+// The year's figures as a table: a row for each month and one for the year,
+// a column for each figure, with Czech headings and decimal commas.
+class YearTableModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    explicit YearTableModel(QObject *parent = nullptr);
+
+    void setFigures(const logbook::YearFigures &figures);
+    const logbook::YearFigures &figures() const { return m_figures; }
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+    // The text of one figure, as the table shows it.
+    QString text(const logbook::Figures &figures, int column, bool year) const;
+    static QString heading(int column);
+    // The row's heading: the month's caption, or "Rok".
+    static QString rowHeading(int row);
+
+private:
+    logbook::YearFigures m_figures;
+    QLocale m_czech{QLocale::Czech, QLocale::CzechRepublic};
+};
