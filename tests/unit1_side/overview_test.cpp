@@ -1,0 +1,292 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
+// The overview: opened by "Přehled" on every screen, the figures of the saved
+// months, the month's chart, the unreadable lines, and the exports, checked
+// on screen and on disk byte for byte, with the month files untouched.
+#include "support/forms/main_window_helpers.h"
+#include "ui/program_look.h"
+#include "ui/unit4.h"
+#include "ui/year_table_model.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using uitest::control;
+
+namespace {
+
+// January as an observer keeps it: three readings on the 1st (at 7, 14 and
+// 21 o'clock), one on the 2nd, and a line typed by hand.
+const QByteArray january = "1.1.     7:00         -6°C       0mm       jasno       \r\n"
+                           "1.1.     14:00         -2°C       0,05mm              \r\n"
+                           "1.1.     21:00         -3°C       0.05mm              \r\n"
+                           "2.1.     8:00         2°C       12mm       déšť       \r\n"
+                           "poznámka psaná rukou\r\n";
+const QByteArray march = "15.3.     7:00         −0,4°C       stopy mm       mlha       =ranní\r\n";
+
+struct MonthFile {
+    QByteArray bytes;
+    QDateTime modified;
+    bool operator==(const MonthFile &) const = default;
+};
+
+} // namespace
+
+class OverviewTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { applyProgramLook(); }
+    void init();
+    void cleanup();
+
+    void opensOnTheMonthOfTheScreen_data();
+    void opensOnTheMonthOfTheScreen();
+    void showsTheFiguresOfTheSavedMonths();
+    void aMonthThatCannotBeReadIsNamedAndCountsAsEmpty();
+    void opensOneWindowAndClosingOnlyHides();
+    void aSaveOnTheEntryScreenIsInTheOpenOverview();
+    void savesTheTableForASpreadsheet();
+    void savesThePdfReport();
+    void aFailedExportIsToldAndTheWindowGoesOn();
+    void theMonthIsChosenWithTheKeyboard();
+
+private:
+    [[nodiscard]] bool openOverview() { return uitest::click(control(form(), u"Label23"_s)); }
+    QString cell(int row, int column) const
+    {
+        return m_form4->findChild<QTableView *>(u"YearTable"_s)->model()->index(row, column).data().toString();
+    }
+    QComboBox *month() const { return m_form4->findChild<QComboBox *>(u"Month"_s); }
+    // The month files' bytes and times, to see that nothing here writes them.
+    QMap<QString, MonthFile> monthFiles() const;
+    TForm1 &form() const { return *m_fixture->form; }
+
+    std::unique_ptr<FormFixture> m_fixture;
+    TForm4 *m_form4 = nullptr;
+};
+
+void OverviewTest::init()
+{
+    m_fixture = std::make_unique<FormFixture>();
+    m_fixture->writeLog(u"leden.oblak"_s, january);
+    m_fixture->writeLog(u"brezen.oblak"_s, march);
+    for (int other = 2; other <= 12; ++other) {
+        if (other != 3)
+            m_fixture->writeLog(uitest::stem(other) + u".oblak"_s, QByteArray());
+    }
+    m_form4 = new TForm4(m_fixture->dialogs, m_fixture->form.get());
+    form().setOverviewWindow(m_form4);
+    QVERIFY(uitest::showForm(*m_fixture));
+}
+
+void OverviewTest::cleanup()
+{
+    m_fixture.reset();
+    m_form4 = nullptr;
+}
+
+QMap<QString, MonthFile> OverviewTest::monthFiles() const
+{
+    QMap<QString, MonthFile> files;
+    for (const QFileInfo &file : QDir(m_fixture->logPath(QString())).entryInfoList(QDir::Files))
+        files.insert(file.fileName(), {m_fixture->readLog(file.fileName()), file.lastModified()});
+    return files;
+}
+
+void OverviewTest::opensOnTheMonthOfTheScreen_data()
+{
+    QTest::addColumn<QString>("opener"); // null: the menu screen
+    QTest::addColumn<QString>("logMonth");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("menu screen") << QString() << QString() << 1;
+    QTest::newRow("entry screen of March") << u"Button6"_s << QString() << 3;
+    QTest::newRow("log screen on March") << u"Button16"_s << u"Button19"_s << 3;
+    QTest::newRow("log screen before a month") << u"Button16"_s << QString() << 1;
+}
+
+void OverviewTest::opensOnTheMonthOfTheScreen()
+{
+    QFETCH(QString, opener);
+    QFETCH(QString, logMonth);
+    QFETCH(int, shown);
+    if (!opener.isEmpty())
+        QVERIFY(uitest::click(control(form(), opener)));
+    if (!logMonth.isEmpty())
+        QVERIFY(uitest::click(control(form(), logMonth)));
+
+    QVERIFY(openOverview());
+
+    QVERIFY(m_form4->isVisible());
+    QCOMPARE(m_form4->windowTitle(), u"Přehled"_s);
+    QCOMPARE(month()->currentIndex(), shown - 1);
+}
+
+void OverviewTest::showsTheFiguresOfTheSavedMonths()
+{
+    QVERIFY(openOverview());
+
+    // January: four records on two days; the 1st's climatological mean is
+    // (-6 + -2 + 2 * -3) / 4 = -3,5, the 2nd's 2, so the month's is -0,75.
+    QCOMPARE(YearTableModel::rowHeading(0), u"Leden"_s);
+    const QStringList januaryRow{u"4"_s,    u"2"_s,         u"-6,0 (1.)"_s, u"2,0 (2.)"_s, u"-0,8"_s,
+                                 u"12,1"_s, u"12,0 (2.)"_s, u"2"_s,         u"1"_s,        u"1"_s,
+                                 u"1"_s,    u"1"_s,         u"0"_s,         u"0"_s,        u"1"_s};
+    QStringList shownRow;
+    for (int column = 0; column < januaryRow.size(); ++column)
+        shownRow.append(cell(0, column));
+    QCOMPARE(shownRow, januaryRow);
+    // March's one reading, with a precipitation that is no number; the year.
+    QCOMPARE(cell(2, 2), u"-0,4 (15.)"_s);
+    QCOMPARE(cell(2, 5), QString());
+    QCOMPARE(YearTableModel::rowHeading(12), u"Rok"_s);
+    QCOMPARE(cell(12, 0), u"5"_s);
+    QCOMPARE(cell(12, 2), u"-6,0 (1. 1.)"_s);
+
+    // The lines that are no record, with their month, and the note.
+    auto *unreadable = m_form4->findChild<QListWidget *>(u"Unreadable"_s);
+    QCOMPARE(unreadable->count(), 1);
+    QCOMPARE(unreadable->item(0)->text(), u"Leden: poznámka psaná rukou"_s);
+    QVERIFY(m_form4->findChild<QLabel *>(u"Note"_s)->text().contains(u"z uložených měsíců"_s));
+    QVERIFY(m_form4->findChild<QLabel *>(u"CountedDays"_s)->text().contains(u"Mrazové dny (pod 0 °C): 1"_s));
+}
+
+void OverviewTest::aMonthThatCannotBeReadIsNamedAndCountsAsEmpty()
+{
+    QVERIFY(QFile::remove(m_fixture->logPath(u"zari.oblak"_s)));
+    QVERIFY(openOverview());
+
+    auto *unreadable = m_form4->findChild<QListWidget *>(u"Unreadable"_s);
+    QCOMPARE(unreadable->count(), 2);
+    QCOMPARE(unreadable->item(0)->text(), u"Září: soubor měsíce se nepodařilo přečíst"_s);
+    QCOMPARE(cell(8, 0), u"0"_s);
+    QCOMPARE(cell(12, 0), u"5"_s);
+}
+
+void OverviewTest::opensOneWindowAndClosingOnlyHides()
+{
+    QVERIFY(openOverview());
+    QVERIFY(openOverview());
+    int overviews = 0;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        overviews += window->isVisible() && qobject_cast<TForm4 *>(window);
+    QCOMPARE(overviews, 1);
+
+    month()->setCurrentIndex(2);
+    QVERIFY(m_form4->close());
+    QVERIFY(m_form4->isHidden());
+    QVERIFY(openOverview());
+    // Shown again on the month of the screen, from the files as they are now.
+    QCOMPARE(month()->currentIndex(), 0);
+}
+
+void OverviewTest::aSaveOnTheEntryScreenIsInTheOpenOverview()
+{
+    QVERIFY(uitest::click(control(form(), u"Button5"_s)));
+    QVERIFY(openOverview());
+    QCOMPARE(cell(1, 0), u"0"_s);
+    const QStringList texts{u"3"_s, u"7:00"_s, u"1"_s, u"0"_s, u""_s, u""_s};
+    for (int i = 0; i < texts.size(); ++i) {
+        auto *edit = control(form(), u"Edit"_s + QString::number(i + 1));
+        QVERIFY(uitest::click(edit));
+        uitest::type(edit, texts.at(i));
+    }
+    QVERIFY(uitest::click(control(form(), u"Button3"_s)));
+    // Added but not saved: not in the figures.
+    QCOMPARE(cell(1, 0), u"0"_s);
+
+    QVERIFY(uitest::click(control(form(), u"Button1"_s)));
+
+    QCOMPARE(cell(1, 0), u"1"_s);
+    QCOMPARE(cell(1, 2), u"1,0 (3.)"_s);
+}
+
+void OverviewTest::savesTheTableForASpreadsheet()
+{
+    const QMap<QString, MonthFile> before = monthFiles();
+    QVERIFY(openOverview());
+    const QString path = QDir(m_fixture->folder.path()).filePath(u"jinde/tabulka.csv"_s);
+    QVERIFY(QDir(m_fixture->folder.path()).mkdir(u"jinde"_s));
+    m_fixture->dialogs.savePaths = {path};
+
+    QVERIFY(uitest::click(m_form4->findChild<QPushButton *>(u"SaveTable"_s)));
+
+    QCOMPARE(m_fixture->dialogs.savesAsked.size(), 1);
+    QCOMPARE(m_fixture->dialogs.savesAsked.first().suggestedPath, QDir::current().filePath(u"oblakan-přehled.csv"_s));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(),
+             QByteArray("\xEF\xBB\xBF"
+                        "Měsíc;Den;Čas;Teplota (°C);Srážky (mm);Počasí;Poznámky\r\n"
+                        "1;1;7:00;-6;0;jasno;\r\n"
+                        "1;1;14:00;-2;0,05;;\r\n"
+                        "1;1;21:00;-3;0,05;;\r\n"
+                        "1;2;8:00;2;12;déšť;\r\n"
+                        "1;;;;;;poznámka psaná rukou\r\n"
+                        "3;15;7:00;-0,4;stopy ;mlha;'=ranní\r\n"));
+    QCOMPARE(monthFiles(), before);
+}
+
+void OverviewTest::savesThePdfReport()
+{
+    const QMap<QString, MonthFile> before = monthFiles();
+    QVERIFY(openOverview());
+    const QString path = QDir(m_fixture->folder.path()).filePath(u"přehled.pdf"_s);
+    m_fixture->dialogs.savePaths = {path};
+
+    QVERIFY(uitest::click(m_form4->findChild<QPushButton *>(u"SavePdf"_s)));
+
+    QCOMPARE(m_fixture->dialogs.savesAsked.first().suggestedPath, QDir::current().filePath(u"oblakan-přehled.pdf"_s));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray pdf = file.readAll();
+    QVERIFY(pdf.startsWith("%PDF-"));
+    QVERIFY(pdf.trimmed().endsWith("%%EOF"));
+    QCOMPARE(monthFiles(), before);
+}
+
+void OverviewTest::aFailedExportIsToldAndTheWindowGoesOn()
+{
+    QVERIFY(openOverview());
+    const QString folderInTheWay = QDir(m_fixture->folder.path()).filePath(u"tabulka.csv"_s);
+    QVERIFY(QDir().mkdir(folderInTheWay));
+    m_fixture->dialogs.savePaths = {folderInTheWay};
+
+    QVERIFY(uitest::click(m_form4->findChild<QPushButton *>(u"SaveTable"_s)));
+
+    QCOMPARE(m_fixture->dialogs.shown.size(), 1);
+    QCOMPARE(m_fixture->dialogs.shown.first().text,
+             u"Soubor se nepodařilo uložit: Unable to create file \""_s + folderInTheWay + u"\"."_s);
+    QVERIFY(m_form4->isVisible());
+    // Cancelled, nothing is written and nothing is told.
+    QVERIFY(uitest::click(m_form4->findChild<QPushButton *>(u"SaveTable"_s)));
+    QCOMPARE(m_fixture->dialogs.shown.size(), 1);
+}
+
+void OverviewTest::theMonthIsChosenWithTheKeyboard()
+{
+    QVERIFY(openOverview());
+    QVERIFY(QTest::qWaitForWindowActive(m_form4));
+    // Alt+M goes to the month; Down chooses the next.
+    QTest::keyClick(m_form4, Qt::Key_M, Qt::AltModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), month());
+    QTest::keyClick(month(), Qt::Key_Down);
+    QCOMPARE(month()->currentIndex(), 1);
+    QVERIFY(m_form4->findChild<QLabel *>(u"CountedDays"_s)->text().contains(u"Mrazové dny (pod 0 °C): 0"_s));
+}
+
+QTEST_MAIN(OverviewTest)
+#include "overview_test.moc"
