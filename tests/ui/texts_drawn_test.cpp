@@ -11,10 +11,14 @@
 #include "support/forms/text_ink.h"
 #include "ui/dialogs.h"
 #include "ui/program_look.h"
+#include "ui/unit4.h"
+#include "ui/year_table_model.h"
 
 #include <QAbstractButton>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
+#include <QTableView>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -90,6 +94,20 @@ void TextsDrawnTest::everyCharacterLeavesInkApartFromItsNeighbours_data()
     QVERIFY(uitest::showForm(fixture));
     addTextsOf(*fixture.form, u"Form1"_s);
     addTextsOf(*fixture.form2, u"Form2"_s);
+    // The overview as it opens on a month, and the headings of its table.
+    auto *form4 = new TForm4(fixture.dialogs, fixture.form.get());
+    form4->refresh(1);
+    addTextsOf(*form4, u"Form4"_s);
+    const auto *table = form4->findChild<QTableView *>(u"YearTable"_s);
+    QVERIFY(table);
+    for (int column = 0; column < table->model()->columnCount(); ++column) {
+        const QString heading = YearTableModel::heading(column);
+        QTest::addRow("Form4 heading %s", qPrintable(heading)) << heading << table->horizontalHeader()->font();
+    }
+    for (int row = 0; row < table->model()->rowCount(); ++row) {
+        const QString heading = YearTableModel::rowHeading(row);
+        QTest::addRow("Form4 row %s", qPrintable(heading)) << heading << table->verticalHeader()->font();
+    }
 
     // The dialogs' messages, as the handlers ask them: the way back to the
     // menu answered No, then on the entry screen a delete answered No and an
