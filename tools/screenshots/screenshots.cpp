@@ -11,6 +11,7 @@
 #include "ui/unit1.h"
 #include "ui/unit2.h"
 #include "ui/unit3.h"
+#include "ui/unit4.h"
 
 #include <QApplication>
 #include <QDir>
@@ -35,8 +36,8 @@ const QByteArray januaryLog = "1.1.     7:00         -5°C       0mm       jasno
                               "2.1.     7:15         -2°C       3mm       sněžení       čerstvý sníh 5 cm\r\n"
                               "3.1.     14:00         1°C       0mm       zataženo       \r\n";
 
-// What every picture shares: a working folder with January's log and an empty
-// February, the stand-ins the windows need, and the folder the files go to.
+// What every picture shares: a working folder with January's log and the
+// other months empty, the stand-ins the windows need, and the folder the files go to.
 class Studio {
 public:
     explicit Studio(QString outputFolder) : m_outputFolder(std::move(outputFolder)) {}
@@ -44,6 +45,7 @@ public:
     bool prepareLogFolder();
     std::unique_ptr<TForm1> newMainWindow();
     void save(QWidget *widget, const QString &name);
+    Dialogs &dialogs() { return m_dialogs; }
     // A failure means a picture would not show what it claims to.
     bool succeeded() const { return m_writeFailures == 0 && m_errorReport.messages.isEmpty(); }
 
@@ -65,9 +67,16 @@ bool Studio::prepareLogFolder()
         || !QDir::setCurrent(m_workingFolder.path()))
         return false;
     QFile january(u"log/leden.oblak"_s);
-    QFile february(u"log/unor.oblak"_s);
-    return january.open(QIODevice::WriteOnly) && january.write(januaryLog) == januaryLog.size()
-        && february.open(QIODevice::WriteOnly);
+    if (!january.open(QIODevice::WriteOnly) || january.write(januaryLog) != januaryLog.size())
+        return false;
+    // Every other month empty, as a new diary has them.
+    for (const char *stem : {"unor", "brezen", "duben", "kveten", "cerven", "cervenec", "srpen", "zari", "rijen",
+                             "listopad", "prosinec"}) {
+        QFile month(u"log/"_s + QString::fromLatin1(stem) + u".oblak"_s);
+        if (!month.open(QIODevice::WriteOnly))
+            return false;
+    }
+    return true;
 }
 
 std::unique_ptr<TForm1> Studio::newMainWindow()
@@ -145,6 +154,9 @@ void pictureSideWindows(Studio &studio)
     studio.save(&help, u"help"_s);
     TForm3 calendar;
     studio.save(&calendar, u"calendar"_s);
+    TForm4 overview(studio.dialogs());
+    overview.refresh(1);
+    studio.save(&overview, u"overview"_s);
 }
 
 void pictureDialogs(Studio &studio)
