@@ -31,22 +31,23 @@ enum Column {
     ColumnCount
 };
 
+// Over two or three lines, so that the table fits beside the chart.
 const std::array<QString, ColumnCount> headings{
     u"Záznamy"_s,
-    u"Dny se záznamem"_s,
-    u"Nejnižší teplota (°C)"_s,
-    u"Nejvyšší teplota (°C)"_s,
-    u"Průměrná teplota (°C)"_s,
-    u"Srážky celkem (mm)"_s,
-    u"Nejvíc srážek za den (mm)"_s,
-    u"Dny se srážkami ≥ 0,1 mm"_s,
-    u"Dny se srážkami ≥ 1 mm"_s,
-    u"Dny se srážkami ≥ 10 mm"_s,
-    u"Mrazové dny"_s,
-    u"Ledové dny"_s,
-    u"Letní dny"_s,
-    u"Tropické dny"_s,
-    u"Nečitelné řádky"_s,
+    u"Dny se\nzáznamem"_s,
+    u"Nejnižší\nteplota (°C)"_s,
+    u"Nejvyšší\nteplota (°C)"_s,
+    u"Průměrná\nteplota (°C)"_s,
+    u"Srážky\ncelkem (mm)"_s,
+    u"Nejvíc srážek\nza den (mm)"_s,
+    u"Dny se srážkami\n≥ 0,1 mm"_s,
+    u"Dny se srážkami\n≥ 1 mm"_s,
+    u"Dny se srážkami\n≥ 10 mm"_s,
+    u"Mrazové\ndny"_s,
+    u"Ledové\ndny"_s,
+    u"Letní\ndny"_s,
+    u"Tropické\ndny"_s,
+    u"Nečitelné\nřádky"_s,
 };
 
 } // namespace

@@ -102,7 +102,8 @@ void TextsDrawnTest::everyCharacterLeavesInkApartFromItsNeighbours_data()
     QVERIFY(table);
     for (int column = 0; column < table->model()->columnCount(); ++column) {
         const QString heading = YearTableModel::heading(column);
-        QTest::addRow("Form4 heading %s", qPrintable(heading)) << heading << table->horizontalHeader()->font();
+        QTest::addRow("Form4 heading %s", qPrintable(QString(heading).replace(u'\n', u' ')))
+            << heading << table->horizontalHeader()->font();
     }
     for (int row = 0; row < table->model()->rowCount(); ++row) {
         const QString heading = YearTableModel::rowHeading(row);
