@@ -168,24 +168,58 @@ Figures monthFigures(int month, const LineList &lines)
     return figures;
 }
 
-YearFigures yearFigures(const std::array<LineList, 12> &months)
+struct YearTally::Days {
+    std::array<MonthDays, 12> months{};
+    std::array<bool, 12> added{};
+};
+
+YearTally::YearTally() : m_days(std::make_unique<Days>()) {}
+YearTally::~YearTally() = default;
+YearTally::YearTally(YearTally &&) noexcept = default;
+YearTally &YearTally::operator=(YearTally &&) noexcept = default;
+
+void YearTally::addMonth(int month, const LineList &lines)
 {
-    YearFigures figures;
+    const std::size_t index = static_cast<std::size_t>(month - 1);
+    Tally tally;
+    MonthDays &days = m_days->months[index];
+    addLines(tally, days, month, lines, &m_figures.unreadable);
+    Figures &monthFigures = m_figures.months[index];
+    addTally(monthFigures, tally);
+    Sum dayMeans;
+    addDays(monthFigures, dayMeans, month, days);
+    setMean(monthFigures, dayMeans);
+    m_days->added[index] = true;
+}
+
+YearFigures YearTally::figures() const
+{
+    // The year's days in calendar order, whatever order the months came in.
+    YearFigures figures = m_figures;
+    figures.year = Figures{};
     Sum yearDayMeans;
     for (int month = 1; month <= 12; ++month) {
-        Tally tally;
-        MonthDays days{};
-        addLines(tally, days, month, months[static_cast<std::size_t>(month - 1)], &figures.unreadable);
-        Figures &monthFigures = figures.months[static_cast<std::size_t>(month - 1)];
-        addTally(monthFigures, tally);
-        addTally(figures.year, tally);
-        Sum dayMeans;
-        addDays(monthFigures, dayMeans, month, days);
-        addDays(figures.year, yearDayMeans, month, days);
-        setMean(monthFigures, dayMeans);
+        const std::size_t index = static_cast<std::size_t>(month - 1);
+        if (!m_days->added[index])
+            continue;
+        const Figures &monthFigures = m_figures.months[index];
+        figures.year.records += monthFigures.records;
+        figures.year.unreadableLines += monthFigures.unreadableLines;
+        figures.year.notANumber += monthFigures.notANumber;
+        addDays(figures.year, yearDayMeans, month, m_days->months[index]);
     }
     setMean(figures.year, yearDayMeans);
+    std::stable_sort(figures.unreadable.begin(), figures.unreadable.end(),
+                     [](const UnreadableLine &a, const UnreadableLine &b) { return a.month < b.month; });
     return figures;
+}
+
+YearFigures yearFigures(const std::array<LineList, 12> &months)
+{
+    YearTally tally;
+    for (int month = 1; month <= 12; ++month)
+        tally.addMonth(month, months[static_cast<std::size_t>(month - 1)]);
+    return tally.figures();
 }
 
 } // namespace logbook

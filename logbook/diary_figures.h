@@ -7,6 +7,7 @@
 #include "logbook/line_list.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -73,6 +74,25 @@ MonthSeries monthSeries(int month, const LineList &lines);
 
 // The figures of month `month` from its lines.
 Figures monthFigures(int month, const LineList &lines);
+
+// The year's figures added up a month at a time, so that a window can read
+// one month, add it and go on; a month not added counts as empty.
+class YearTally {
+public:
+    YearTally();
+    ~YearTally();
+    YearTally(YearTally &&) noexcept;
+    YearTally &operator=(YearTally &&) noexcept;
+
+    // Adds month `month`'s lines, once for each month.
+    void addMonth(int month, const LineList &lines);
+    YearFigures figures() const;
+
+private:
+    struct Days;
+    YearFigures m_figures;
+    std::unique_ptr<Days> m_days;
+};
 
 // The figures of each month and of the year; `months[0]` holds January's
 // lines. A month with no lines (or none loaded) counts as empty.

@@ -26,6 +26,7 @@
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -129,29 +130,55 @@ void TForm4::createControls()
 
 void TForm4::refresh(int month)
 {
+    m_chartMonth = month;
+    m_nextMonth = 1;
+    m_tally = logbook::YearTally();
     m_unloadedMonths.clear();
-    for (int number = 1; number <= 12; ++number) {
-        logbook::LineList &lines = m_months[static_cast<std::size_t>(number - 1)];
-        try {
-            lines = logbook::loadMonth(number);
-        } catch (const logbook::LogbookError &) {
-            // A month that cannot be read counts as empty, and is named.
-            lines = {};
-            m_unloadedMonths.append(YearTableModel::rowHeading(number - 1));
-        }
+    m_saveTable->setEnabled(false);
+    m_savePdf->setEnabled(false);
+    // A refresh while reading starts the reading over.
+    if (!m_reading) {
+        m_reading = true;
+        QTimer::singleShot(0, this, &TForm4::readNextMonth);
     }
-    const logbook::YearFigures figures = logbook::yearFigures(m_months);
+}
+
+void TForm4::readNextMonth()
+{
+    const int month = m_nextMonth++;
+    logbook::LineList &lines = m_months[static_cast<std::size_t>(month - 1)];
+    try {
+        lines = logbook::loadMonth(month);
+    } catch (const logbook::LogbookError &) {
+        // A month that cannot be read counts as empty, and is named.
+        lines = {};
+        m_unloadedMonths.append(YearTableModel::rowHeading(month - 1));
+    }
+    m_tally.addMonth(month, lines);
+    if (m_nextMonth <= 12) {
+        QTimer::singleShot(0, this, &TForm4::readNextMonth);
+        return;
+    }
+    m_reading = false;
+    showFigures();
+}
+
+void TForm4::showFigures()
+{
+    const logbook::YearFigures figures = m_tally.figures();
     m_figures->setFigures(figures);
     m_unreadable->clear();
-    for (const QString &caption : m_unloadedMonths)
+    for (const QString &caption : std::as_const(m_unloadedMonths))
         m_unreadable->addItem(caption + u": soubor měsíce se nepodařilo přečíst"_s);
     for (const logbook::UnreadableLine &line : figures.unreadable) {
         m_unreadable->addItem(YearTableModel::rowHeading(line.month - 1) + u": "_s
                               + QString::fromUtf8(line.line.data(), static_cast<qsizetype>(line.line.size())));
     }
     const QSignalBlocker quiet(m_month);
-    m_month->setCurrentIndex(month - 1);
-    showMonth(month);
+    m_month->setCurrentIndex(m_chartMonth - 1);
+    showMonth(m_chartMonth);
+    m_saveTable->setEnabled(true);
+    m_savePdf->setEnabled(true);
 }
 
 void TForm4::showMonth(int month)

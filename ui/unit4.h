@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "logbook/diary_figures.h"
 #include "logbook/line_list.h"
 
 #include <QStringList>
@@ -30,14 +31,20 @@ public:
     explicit TForm4(Dialogs &dialogs, QWidget *parent = nullptr);
     ~TForm4() override;
 
-    // Reads the saved months again and shows month `month` (1 to 12).
+    // Reads the saved months again, one month at each turn of the event loop
+    // so that no window waits longer than for one month, then shows the
+    // figures with month `month` (1 to 12) in the chart.
     void refresh(int month);
+    // Whether the months are being read; the exports wait until they are.
+    bool reading() const { return m_reading; }
 
     // The report for print, as the PDF writer makes it.
     QByteArray pdfReport() const;
 
 private:
     void createControls();
+    void readNextMonth();
+    void showFigures();
     void showMonth(int month);
     void saveTable();
     void savePdf();
@@ -47,6 +54,10 @@ private:
     Dialogs &m_dialogs;
     std::array<logbook::LineList, 12> m_months;
     QStringList m_unloadedMonths;
+    logbook::YearTally m_tally;
+    bool m_reading = false;
+    int m_nextMonth = 1;  // the month to read next while reading
+    int m_chartMonth = 1; // the month the chart is to show
 
     QLabel *m_note = nullptr;
     YearTableModel *m_figures = nullptr;

@@ -97,6 +97,7 @@ void TextsDrawnTest::everyCharacterLeavesInkApartFromItsNeighbours_data()
     // The overview as it opens on a month, and the headings of its table.
     auto *form4 = new TForm4(fixture.dialogs, fixture.form.get());
     form4->refresh(1);
+    QTRY_VERIFY(!form4->reading());
     addTextsOf(*form4, u"Form4"_s);
     const auto *table = form4->findChild<QTableView *>(u"YearTable"_s);
     QVERIFY(table);

@@ -57,6 +57,7 @@ private slots:
     void opensOnTheMonthOfTheScreen();
     void showsTheFiguresOfTheSavedMonths();
     void aMonthThatCannotBeReadIsNamedAndCountsAsEmpty();
+    void theExportsWaitUntilEveryMonthIsRead();
     void opensOneWindowAndClosingOnlyHides();
     void aSaveOnTheEntryScreenIsInTheOpenOverview();
     void savesTheTableForASpreadsheet();
@@ -65,7 +66,12 @@ private slots:
     void theMonthIsChosenWithTheKeyboard();
 
 private:
-    [[nodiscard]] bool openOverview() { return uitest::click(control(form(), u"Label23"_s)); }
+    // Clicks "Přehled" and waits until the saved months are read.
+    [[nodiscard]] bool openOverview() { return uitest::click(control(form(), u"Label23"_s)) && figuresShown(); }
+    [[nodiscard]] bool figuresShown() const
+    {
+        return QTest::qWaitFor([this] { return !m_form4->reading(); });
+    }
     QString cell(int row, int column) const
     {
         return m_form4->findChild<QTableView *>(u"YearTable"_s)->model()->index(row, column).data().toString();
@@ -176,6 +182,19 @@ void OverviewTest::aMonthThatCannotBeReadIsNamedAndCountsAsEmpty()
     QCOMPARE(cell(12, 0), u"5"_s);
 }
 
+void OverviewTest::theExportsWaitUntilEveryMonthIsRead()
+{
+    QVERIFY(uitest::click(control(form(), u"Label23"_s)));
+    auto *saveTable = m_form4->findChild<QPushButton *>(u"SaveTable"_s);
+    QVERIFY(m_form4->reading());
+    QVERIFY(!saveTable->isEnabled());
+    // The main window goes on meanwhile, a month at a time.
+    QVERIFY(uitest::click(control(form(), u"Button16"_s)));
+    QVERIFY(figuresShown());
+    QVERIFY(saveTable->isEnabled());
+    QCOMPARE(cell(12, 0), u"5"_s);
+}
+
 void OverviewTest::opensOneWindowAndClosingOnlyHides()
 {
     QVERIFY(openOverview());
@@ -210,6 +229,8 @@ void OverviewTest::aSaveOnTheEntryScreenIsInTheOpenOverview()
 
     QVERIFY(uitest::click(control(form(), u"Button1"_s)));
 
+    QVERIFY(m_form4->reading());
+    QVERIFY(figuresShown());
     QCOMPARE(cell(1, 0), u"1"_s);
     QCOMPARE(cell(1, 2), u"1,0 (3.)"_s);
 }

@@ -156,6 +156,8 @@ void pictureSideWindows(Studio &studio)
     studio.save(&calendar, u"calendar"_s);
     TForm4 overview(studio.dialogs());
     overview.refresh(1);
+    while (overview.reading())
+        QCoreApplication::processEvents();
     studio.save(&overview, u"overview"_s);
 }
 
