@@ -17,7 +17,9 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTest>
 
@@ -277,6 +279,20 @@ void OverviewTest::savesThePdfReport()
     QVERIFY(pdf.startsWith("%PDF-"));
     QVERIFY(pdf.trimmed().endsWith("%%EOF"));
     QCOMPARE(monthFiles(), before);
+
+    // The figures are text in it, as a reader of the PDF finds them.
+    const QString pdftotext = QStandardPaths::findExecutable(u"pdftotext"_s);
+    if (pdftotext.isEmpty())
+        QSKIP("no pdftotext here to read the PDF's text with");
+    QProcess reader;
+    reader.start(pdftotext, {u"-layout"_s, path, u"-"_s});
+    QVERIFY(reader.waitForFinished(30000));
+    QCOMPARE(reader.exitCode(), 0);
+    const QString text = QString::fromUtf8(reader.readAllStandardOutput());
+    for (const QString &expected :
+         {u"Oblakan – přehled roku z uložených měsíců"_s, u"Nejnižší"_s, u"Leden"_s, u"-6,0 (1.)"_s, u"12,0 (2.)"_s,
+          u"-6,0 (1. 1.)"_s, u"Rok"_s, u"den v měsíci"_s, u"Prosinec"_s})
+        QVERIFY2(text.contains(expected), qPrintable(expected));
 }
 
 void OverviewTest::aFailedExportIsToldAndTheWindowGoesOn()
