@@ -4,6 +4,7 @@
 
 #include "logbook/diary_figures.h"
 
+#include "logbook/month_table.h"
 #include "logbook/record_reading.h"
 
 #include <algorithm>
@@ -111,7 +112,8 @@ void addDays(Figures &figures, Sum &dayMeans, int month, const MonthDays &days)
         if (day.precipitationMeasured) {
             const double amount = day.precipitation;
             figures.precipitationTotal = figures.precipitationTotal.value_or(0) + amount;
-            if (!figures.wettestDay || amount > figures.wettestDay->value)
+            // The first of equal days; a day of 0 mm is no wettest day.
+            if (amount > tolerance && (!figures.wettestDay || amount > figures.wettestDay->value + tolerance))
                 figures.wettestDay = DayValue{amount, month, dayNumber};
             figures.daysWithPrecipitationAtLeast01 += amount >= 0.1 - tolerance;
             figures.daysWithPrecipitationAtLeast1 += amount >= 1 - tolerance;
@@ -137,9 +139,8 @@ void setMean(Figures &figures, const Sum &dayMeans)
 
 MonthSeries monthSeries(int month, const LineList &lines)
 {
-    static constexpr std::array<int, 12> daysInMonth{31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     MonthSeries series;
-    series.days = daysInMonth[static_cast<std::size_t>(month - 1)];
+    series.days = logbook::month(month).days;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::optional<ReadRecord> record = readRecordLine(lines[i], month);
         if (!record)

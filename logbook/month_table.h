@@ -15,21 +15,22 @@ struct Month {
     std::string_view caption; // text of the month's buttons
     std::string_view stem;    // file name without folder and extension
     std::string_view suffix;  // appended to the day in a record line
+    int days;                 // the most days it has: February 29
 };
 
 inline constexpr std::array<Month, 12> monthTable{{
-    {1, "Leden", "leden", ".1."},
-    {2, "Únor", "unor", ".2."},
-    {3, "Březen", "brezen", ".3."},
-    {4, "Duben", "duben", ".4."},
-    {5, "Květen", "kveten", ".5."},
-    {6, "Červen", "cerven", ".6."},
-    {7, "Červenec", "cervenec", ".7."},
-    {8, "Srpen", "srpen", ".8."},
-    {9, "Září", "zari", ".9."},
-    {10, "Říjen", "rijen", ".10."},
-    {11, "Listopad", "listopad", ".11."},
-    {12, "Prosinec", "prosinec", ".12."},
+    {1, "Leden", "leden", ".1.", 31},
+    {2, "Únor", "unor", ".2.", 29},
+    {3, "Březen", "brezen", ".3.", 31},
+    {4, "Duben", "duben", ".4.", 30},
+    {5, "Květen", "kveten", ".5.", 31},
+    {6, "Červen", "cerven", ".6.", 30},
+    {7, "Červenec", "cervenec", ".7.", 31},
+    {8, "Srpen", "srpen", ".8.", 31},
+    {9, "Září", "zari", ".9.", 30},
+    {10, "Říjen", "rijen", ".10.", 31},
+    {11, "Listopad", "listopad", ".11.", 30},
+    {12, "Prosinec", "prosinec", ".12.", 31},
 }};
 
 enum class FileKind { Primary, Csv, Txt };

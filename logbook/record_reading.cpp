@@ -6,21 +6,23 @@
 
 #include "logbook/month_table.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace logbook {
 
 namespace {
 
 constexpr std::string_view minusSign = "\u2212";
+constexpr std::size_t maxWholeDigits = 9;
+constexpr std::size_t maxFractionDigits = 9;
 // The runs of spaces and units a record line is written with.
 constexpr std::string_view afterDate = "     ";
 constexpr std::string_view afterTime = "         ";
 constexpr std::string_view afterTemperature = "\u00B0C       ";
 constexpr std::string_view afterPrecipitation = "mm       ";
 constexpr std::string_view afterWeather = "       ";
-
-constexpr std::array<int, 12> daysInMonth{31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -59,10 +61,6 @@ std::optional<int> hourOf(std::string_view time)
     return hour <= 23 ? std::optional<int>(hour) : std::nullopt;
 }
 
-} // namespace
-
-namespace {
-
 // A number's parts as typed: its sign and its digits without the zeros that
 // say nothing.
 struct NumberParts {
@@ -96,6 +94,9 @@ std::optional<NumberParts> numberParts(std::string_view text)
         return std::nullopt;
     parts.wholeDigits = whole.substr(std::min(whole.find_first_not_of('0'), whole.size()));
     parts.fractionDigits = fraction.substr(0, fraction.find_last_not_of('0') + 1);
+    // No reading has more digits; more would be no number a double keeps.
+    if (parts.wholeDigits.size() > maxWholeDigits || parts.fractionDigits.size() > maxFractionDigits)
+        return std::nullopt;
     return parts;
 }
 
@@ -162,7 +163,7 @@ std::optional<ReadRecord> readRecordLine(std::string_view line, int month)
     if (dateAt == std::string_view::npos)
         return std::nullopt;
     const std::optional<int> day = wholeNumber(trimmed(line.substr(0, dateAt)));
-    if (!day || *day < 1 || *day > daysInMonth[static_cast<std::size_t>(month - 1)])
+    if (!day || *day < 1 || *day > logbook::month(month).days)
         return std::nullopt;
     const std::size_t timeAt = dateAt + date.size();
 
@@ -192,7 +193,14 @@ std::optional<ReadRecord> readRecordLine(std::string_view line, int month)
     record.time = timeAndTemperature.substr(0, runAt);
     record.hour = hourOf(record.time);
     record.temperature = readNumber(timeAndTemperature.substr(runAt + afterTime.size()));
+    // With two runs of nine spaces the time or the temperature held one, and
+    // which is which cannot be told: the temperature is not guessed.
+    if (timeAndTemperature.find(afterTime) < runAt && record.temperature.kind == ReadNumber::Kind::Number)
+        record.temperature.kind = ReadNumber::Kind::NotANumber;
     record.precipitation = readNumber(line.substr(precipitationAt, precipitationEnd - precipitationAt));
+    // No rain gauge measures less than nothing.
+    if (record.precipitation.kind == ReadNumber::Kind::Number && record.precipitation.value < 0)
+        record.precipitation.kind = ReadNumber::Kind::NotANumber;
     record.weather = line.substr(weatherAt, weatherEnd - weatherAt);
     record.notes = line.substr(weatherEnd + afterWeather.size());
     return record;

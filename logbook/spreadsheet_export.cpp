@@ -33,7 +33,9 @@ void appendCell(std::string &row, std::string_view cell)
 // A spreadsheet runs a cell that begins so as a formula.
 void appendText(std::string &row, std::string_view text)
 {
-    if (text.empty() || std::string_view("=+-@\t\r").find(text.front()) == std::string_view::npos) {
+    // Spaces before it too, which a spreadsheet may trim away first.
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos || std::string_view("=+-@\t\r").find(text[first]) == std::string_view::npos) {
         appendCell(row, text);
         return;
     }

@@ -18,8 +18,8 @@ namespace logbook {
 // precipitation go in as numbers with a decimal comma, empty when missing, as
 // typed when they are no number. A line that is no record is a row with only
 // its month and the whole line in the last cell. A text that begins as a
-// formula would gets an apostrophe before it; a cell with ";", a quote or a
-// line end is quoted.
+// formula would, after spaces too, gets an apostrophe before it; a cell with
+// ";", a quote or a line end is quoted.
 std::string spreadsheetBytes(const std::array<LineList, 12> &months);
 
 } // namespace logbook

@@ -119,6 +119,21 @@ TEST(DiaryFigures, CountedDaysAtTheirBounds)
     EXPECT_EQ(figures.daysWithPrecipitationAtLeast01, 2);
     EXPECT_EQ(figures.daysWithPrecipitationAtLeast1, 2);
     EXPECT_EQ(figures.daysWithPrecipitationAtLeast10, 0);
+    expectFigure(figures.wettestDay, 9.9, 4, 8, "wettest");
+}
+
+TEST(DiaryFigures, TheWettestDayIsTheFirstOfEqualDaysAndNeverADayWithout)
+{
+    const Figures equal = logbook::monthFigures(
+        5,
+        monthOf(
+            5,
+            {{"1", "7:00", "", "0,3", "", ""}, {"2", "7:00", "", "0,1", "", ""}, {"2", "14:00", "", "0,2", "", ""}}));
+    expectFigure(equal.wettestDay, 0.3, 5, 1, "equal");
+    const Figures dry = logbook::monthFigures(5, monthOf(5, {{"1", "7:00", "", "0", "", ""}}));
+    EXPECT_FALSE(dry.wettestDay);
+    ASSERT_TRUE(dry.precipitationTotal);
+    EXPECT_DOUBLE_EQ(*dry.precipitationTotal, 0);
 }
 
 TEST(DiaryFigures, TheYearTakesEveryDayOfEveryMonth)

@@ -43,16 +43,28 @@ struct LineCase {
 TEST(ReadNumber, TakesWhatAnObserverTypesAndNothingElse)
 {
     const std::vector<NumberCase> cases{
-        {"-3", Kind::Number, -3, "-3"},     {"\u22123", Kind::Number, -3, "-3"},
-        {"+2", Kind::Number, 2, "2"},       {"3,5", Kind::Number, 3.5, "3,5"},
-        {"3.5", Kind::Number, 3.5, "3,5"},  {"\u22120,4", Kind::Number, -0.4, "-0,4"},
-        {"  12  ", Kind::Number, 12, "12"}, {"0", Kind::Number, 0, "0"},
-        {"-0", Kind::Number, 0, "0"},       {"007,50", Kind::Number, 7.5, "7,5"},
-        {",5", Kind::Number, 0.5, "0,5"},   {"", Kind::Missing, 0, ""},
-        {"   ", Kind::Missing, 0, ""},      {"stopy", Kind::NotANumber, 0, ""},
-        {"1 2", Kind::NotANumber, 0, ""},   {"?", Kind::NotANumber, 0, ""},
-        {"-", Kind::NotANumber, 0, ""},     {"1,2,3", Kind::NotANumber, 0, ""},
+        {"-3", Kind::Number, -3, "-3"},
+        {"\u22123", Kind::Number, -3, "-3"},
+        {"+2", Kind::Number, 2, "2"},
+        {"3,5", Kind::Number, 3.5, "3,5"},
+        {"3.5", Kind::Number, 3.5, "3,5"},
+        {"\u22120,4", Kind::Number, -0.4, "-0,4"},
+        {"  12  ", Kind::Number, 12, "12"},
+        {"0", Kind::Number, 0, "0"},
+        {"-0", Kind::Number, 0, "0"},
+        {"007,50", Kind::Number, 7.5, "7,5"},
+        {",5", Kind::Number, 0.5, "0,5"},
+        {"", Kind::Missing, 0, ""},
+        {"   ", Kind::Missing, 0, ""},
+        {"stopy", Kind::NotANumber, 0, ""},
+        {"1 2", Kind::NotANumber, 0, ""},
+        {"?", Kind::NotANumber, 0, ""},
+        {"-", Kind::NotANumber, 0, ""},
+        {"1,2,3", Kind::NotANumber, 0, ""},
         {"3°", Kind::NotANumber, 0, ""},
+        {"1234567890", Kind::NotANumber, 0, ""},
+        {"0,1234567891", Kind::NotANumber, 0, ""},
+        {"123456789,5", Kind::Number, 123456789.5, "123456789,5"},
     };
     for (const NumberCase &c : cases) {
         const logbook::ReadNumber number = readNumber(c.typed);
@@ -127,6 +139,19 @@ TEST(ReadRecordLine, GivesBackTheFieldsALineWasWrittenFrom)
         EXPECT_EQ(record->weather, c.weather) << c.name;
         EXPECT_EQ(record->notes, c.notes) << c.name;
     }
+}
+
+TEST(ReadRecordLine, WhatCouldBeReadTwoWaysOrIsNoMeasureIsNoNumber)
+{
+    // Nine spaces inside the temperature: "1" may be the time's or the temperature's.
+    const auto split = readRecordLine(logbook::recordLine({"3", "7:00", "1         2", "", "", ""}, 1), 1);
+    ASSERT_TRUE(split);
+    EXPECT_EQ(split->temperature.kind, Kind::NotANumber);
+    const auto negative = readRecordLine(logbook::recordLine({"3", "7:00", "-1", "-3", "", ""}, 1), 1);
+    ASSERT_TRUE(negative);
+    EXPECT_EQ(negative->temperature.kind, Kind::Number);
+    EXPECT_EQ(negative->precipitation.kind, Kind::NotANumber);
+    EXPECT_EQ(negative->precipitation.typed, "-3");
 }
 
 TEST(ReadRecordLine, ALineWithoutTheLayoutOrADayOfItsMonthIsUnreadable)

@@ -47,10 +47,12 @@ TEST(SpreadsheetExport, NoCellRunsAsAFormulaOrSplitsARow)
     months[2].append(logbook::recordLine({"3", "=1+1", "-1", "@x", "+déšť", "-mrholení; \"slabé\""}, 3));
     months[2].append(logbook::recordLine({"4", "\t7", "?", "", "a;b", "=HYPERLINK(\"x\")"}, 3));
     months[2].append("=SUM(A1:A2); ručně");
+    months[2].append(logbook::recordLine({"5", " =1", " @x", "", "  +déšť", ""}, 3));
 
     EXPECT_EQ(logbook::spreadsheetBytes(months),
               header
                   + "3;3;'=1+1;-1;'@x;'+déšť;\"'-mrholení; \"\"slabé\"\"\"\r\n"
                     "3;4;'\t7;?;;\"a;b\";\"'=HYPERLINK(\"\"x\"\")\"\r\n"
-                    "3;;;;;;\"'=SUM(A1:A2); ručně\"\r\n");
+                    "3;;;;;;\"'=SUM(A1:A2); ručně\"\r\n"
+                    "3;5;' =1;' @x;;'  +déšť;\r\n");
 }
