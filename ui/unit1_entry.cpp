@@ -65,5 +65,5 @@ void TForm1::Button1Click()
     Label12->hide();
     // An open overview shows what is saved now.
     if (m_form4 && m_form4->isVisible())
-        m_form4->refresh(mesic);
+        m_form4->refresh(m_form4->chartMonth());
 }

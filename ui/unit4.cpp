@@ -10,14 +10,15 @@
 #include "logbook/spreadsheet_export.h"
 #include "ui/dialogs.h"
 #include "ui/month_chart.h"
+#include "ui/present_families.h"
 #include "ui/year_table_model.h"
 
 #include <QBuffer>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPageLayout>
@@ -123,7 +124,10 @@ void TForm4::createControls()
     layout->addLayout(buttons);
     resize(900, 720);
 
-    connect(m_month, &QComboBox::currentIndexChanged, this, [this](int index) { showMonth(index + 1); });
+    connect(m_month, &QComboBox::currentIndexChanged, this, [this](int index) {
+        m_chartMonth = index + 1;
+        showMonth(m_chartMonth);
+    });
     connect(m_saveTable, &QPushButton::clicked, this, &TForm4::saveTable);
     connect(m_savePdf, &QPushButton::clicked, this, &TForm4::savePdf);
 }
@@ -192,24 +196,34 @@ void TForm4::showMonth(int month)
 
 void TForm4::saveTable()
 {
-    const std::string bytes = logbook::spreadsheetBytes(m_months);
-    saveExport(u"Uložit tabulku"_s, u"oblakan-přehled.csv"_s, u"Tabulka CSV (*.csv)"_s,
-               QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    saveExport(u"Uložit tabulku"_s, u"oblakan-přehled.csv"_s, u"Tabulka CSV (*.csv)"_s, [this] {
+        const std::string bytes = logbook::spreadsheetBytes(m_months);
+        return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    });
 }
 
 void TForm4::savePdf()
 {
-    saveExport(u"Uložit PDF"_s, u"oblakan-přehled.pdf"_s, u"Dokument PDF (*.pdf)"_s, pdfReport());
+    saveExport(u"Uložit PDF"_s, u"oblakan-přehled.pdf"_s, u"Dokument PDF (*.pdf)"_s, [this] { return pdfReport(); });
 }
 
-void TForm4::saveExport(const QString &title, const QString &name, const QString &filter, const QByteArray &bytes)
+void TForm4::saveExport(const QString &title, const QString &name, const QString &filter,
+                        const std::function<QByteArray()> &bytes)
 {
     const QString path = m_dialogs.chooseSaveFile(this, title, QDir::current().filePath(name), filter);
     if (path.isEmpty())
         return;
+    // The month files and their copies are the diary's own: no export
+    // replaces one, nor lands beside them.
+    const QString logFolder = QFileInfo(u"log"_s).canonicalFilePath();
+    if (!logFolder.isEmpty() && QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath() == logFolder) {
+        m_dialogs.showMessage(this, u"Soubor se nepodařilo uložit: do složky log patří jen soubory měsíců."_s);
+        return;
+    }
+    const QByteArray content = bytes();
     try {
         logbook::saveExport(path.toStdString(),
-                            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+                            std::string_view(content.constData(), static_cast<std::size_t>(content.size())));
     } catch (const logbook::LogbookError &failure) {
         m_dialogs.showMessage(this, u"Soubor se nepodařilo uložit: "_s + QString::fromUtf8(failure.what()) + u"."_s);
     }
@@ -227,7 +241,8 @@ QByteArray TForm4::pdfReport() const
                                      QPageLayout::Millimeter));
     writer.setResolution(300);
     QPainter painter(&writer);
-    QFont font(u"Liberation Sans"_s);
+    // The program's Arial, or where the system has none Liberation Sans.
+    QFont font = withFirstPresentFamily(QFont(QStringList{u"Arial"_s, u"Liberation Sans"_s}));
     font.setPointSizeF(7);
     painter.setFont(font);
     const QRectF page = painter.viewport();

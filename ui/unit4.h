@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 class Dialogs;
 class MonthChart;
@@ -37,6 +38,8 @@ public:
     void refresh(int month);
     // Whether the months are being read; the exports wait until they are.
     bool reading() const { return m_reading; }
+    // The month the chart shows.
+    int chartMonth() const { return m_chartMonth; }
 
     // The report for print, as the PDF writer makes it.
     QByteArray pdfReport() const;
@@ -48,8 +51,10 @@ private:
     void showMonth(int month);
     void saveTable();
     void savePdf();
-    // Asks where, then writes `bytes` there; a failure is told and the window goes on.
-    void saveExport(const QString &title, const QString &name, const QString &filter, const QByteArray &bytes);
+    // Asks where, then writes what `bytes` makes there; a failure is told and
+    // the window goes on.
+    void saveExport(const QString &title, const QString &name, const QString &filter,
+                    const std::function<QByteArray()> &bytes);
 
     Dialogs &m_dialogs;
     std::array<logbook::LineList, 12> m_months;

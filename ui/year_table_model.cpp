@@ -7,6 +7,7 @@
 #include "logbook/month_table.h"
 
 #include <array>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -77,7 +78,11 @@ QString YearTableModel::rowHeading(int row)
 
 QString YearTableModel::text(const logbook::Figures &figures, int column, bool year) const
 {
-    const auto number = [this](double value) { return m_czech.toString(value, 'f', 1); };
+    // Rounded first, so that -0,04 shows as 0,0 rather than -0,0.
+    const auto number = [this](double value) {
+        const double rounded = std::round(value * 10) / 10;
+        return m_czech.toString(rounded == 0 ? 0.0 : rounded, 'f', 1);
+    };
     const auto optionalNumber = [&number](const std::optional<double> &value) {
         return value ? number(*value) : QString();
     };

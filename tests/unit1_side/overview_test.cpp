@@ -66,6 +66,7 @@ private slots:
     void savesThePdfReport();
     void aFailedExportIsToldAndTheWindowGoesOn();
     void theMonthIsChosenWithTheKeyboard();
+    void numbersRoundedToZeroHaveNoMinus();
 
 private:
     // Clicks "Přehled" and waits until the saved months are read.
@@ -228,6 +229,8 @@ void OverviewTest::aSaveOnTheEntryScreenIsInTheOpenOverview()
     QVERIFY(uitest::click(control(form(), u"Button3"_s)));
     // Added but not saved: not in the figures.
     QCOMPARE(cell(1, 0), u"0"_s);
+    // The chart stays on the month the user chose there.
+    month()->setCurrentIndex(2);
 
     QVERIFY(uitest::click(control(form(), u"Button1"_s)));
 
@@ -235,6 +238,7 @@ void OverviewTest::aSaveOnTheEntryScreenIsInTheOpenOverview()
     QVERIFY(figuresShown());
     QCOMPARE(cell(1, 0), u"1"_s);
     QCOMPARE(cell(1, 2), u"1,0 (3.)"_s);
+    QCOMPARE(month()->currentIndex(), 2);
 }
 
 void OverviewTest::savesTheTableForASpreadsheet()
@@ -308,9 +312,30 @@ void OverviewTest::aFailedExportIsToldAndTheWindowGoesOn()
     QCOMPARE(m_fixture->dialogs.shown.first().text,
              u"Soubor se nepodařilo uložit: Unable to create file \""_s + folderInTheWay + u"\"."_s);
     QVERIFY(m_form4->isVisible());
+
+    // The log folder holds the month files and their copies alone.
+    const QMap<QString, MonthFile> before = monthFiles();
+    m_fixture->dialogs.savePaths = {m_fixture->logPath(u"leden.csv"_s)};
+    QVERIFY(uitest::click(m_form4->findChild<QPushButton *>(u"SaveTable"_s)));
+    QCOMPARE(m_fixture->dialogs.shown.size(), 2);
+    QCOMPARE(m_fixture->dialogs.shown.last().text,
+             u"Soubor se nepodařilo uložit: do složky log patří jen soubory měsíců."_s);
+    QCOMPARE(monthFiles(), before);
+
     // Cancelled, nothing is written and nothing is told.
     QVERIFY(uitest::click(m_form4->findChild<QPushButton *>(u"SaveTable"_s)));
-    QCOMPARE(m_fixture->dialogs.shown.size(), 1);
+    QCOMPARE(m_fixture->dialogs.shown.size(), 2);
+}
+
+void OverviewTest::numbersRoundedToZeroHaveNoMinus()
+{
+    logbook::YearFigures figures;
+    figures.months[0].meanTemperature = -0.04;
+    figures.months[0].lowestTemperature = logbook::DayValue{-0.05, 1, 3};
+    YearTableModel model;
+    model.setFigures(figures);
+    QCOMPARE(model.index(0, 4).data().toString(), u"0,0"_s);
+    QCOMPARE(model.index(0, 2).data().toString(), u"-0,1 (3.)"_s);
 }
 
 void OverviewTest::theMonthIsChosenWithTheKeyboard()
