@@ -144,10 +144,12 @@ TEST(ReadRecordLine, GivesBackTheFieldsALineWasWrittenFrom)
 TEST(ReadRecordLine, WhatCouldBeReadTwoWaysOrIsNoMeasureIsNoNumber)
 {
     // Nine spaces inside the temperature: "1" may be the time's or the temperature's.
-    const auto split = readRecordLine(logbook::recordLine({"3", "7:00", "1         2", "", "", ""}, 1), 1);
+    const std::string twoWays = logbook::recordLine({"3", "7:00", "1         2", "", "", ""}, 1);
+    const auto split = readRecordLine(twoWays, 1);
     ASSERT_TRUE(split);
     EXPECT_EQ(split->temperature.kind, Kind::NotANumber);
-    const auto negative = readRecordLine(logbook::recordLine({"3", "7:00", "-1", "-3", "", ""}, 1), 1);
+    const std::string belowZero = logbook::recordLine({"3", "7:00", "-1", "-3", "", ""}, 1);
+    const auto negative = readRecordLine(belowZero, 1);
     ASSERT_TRUE(negative);
     EXPECT_EQ(negative->temperature.kind, Kind::Number);
     EXPECT_EQ(negative->precipitation.kind, Kind::NotANumber);
