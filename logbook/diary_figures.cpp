@@ -52,27 +52,24 @@ struct Day {
 
 using MonthDays = std::array<Day, 31>;
 
-struct Tally {
-    int records = 0;
-    int unreadableLines = 0;
-    int notANumber = 0;
-};
-
-void addLines(Tally &tally, MonthDays &days, int month, const LineList &lines, std::vector<UnreadableLine> *unreadable)
+// Reads month `month`'s lines into its days and counts them into `figures`;
+// lines that are no record go to `unreadable` where there is one.
+void addLines(Figures &figures, MonthDays &days, int month, const LineList &lines,
+              std::vector<UnreadableLine> *unreadable)
 {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::optional<ReadRecord> record = readRecordLine(lines[i], month);
         if (!record) {
-            ++tally.unreadableLines;
+            ++figures.unreadableLines;
             if (unreadable)
                 unreadable->push_back({month, std::string(lines[i])});
             continue;
         }
-        ++tally.records;
+        ++figures.records;
         Day &day = days[static_cast<std::size_t>(record->day - 1)];
         day.recorded = true;
         for (const ReadNumber *number : {&record->temperature, &record->precipitation})
-            tally.notANumber += number->kind == ReadNumber::Kind::NotANumber;
+            figures.notANumber += number->kind == ReadNumber::Kind::NotANumber;
         if (record->temperature.kind == ReadNumber::Kind::Number) {
             const double value = record->temperature.value;
             day.lowest = day.temperature.count ? std::min(day.lowest, value) : value;
@@ -89,7 +86,7 @@ void addLines(Tally &tally, MonthDays &days, int month, const LineList &lines, s
     }
 }
 
-// Adds the days of `month` to `figures`, `meanSum` and `meanDays`.
+// Adds the days of `month` to `figures`, and each day's mean to `dayMeans`.
 void addDays(Figures &figures, Sum &dayMeans, int month, const MonthDays &days)
 {
     for (std::size_t index = 0; index < days.size(); ++index) {
@@ -122,17 +119,21 @@ void addDays(Figures &figures, Sum &dayMeans, int month, const MonthDays &days)
     }
 }
 
-void addTally(Figures &figures, const Tally &tally)
-{
-    figures.records += tally.records;
-    figures.unreadableLines += tally.unreadableLines;
-    figures.notANumber += tally.notANumber;
-}
-
 void setMean(Figures &figures, const Sum &dayMeans)
 {
     if (dayMeans.count)
         figures.meanTemperature = dayMeans.mean();
+}
+
+// The figures of month `month`, its days left in `days` for the year's.
+Figures monthOf(MonthDays &days, int month, const LineList &lines, std::vector<UnreadableLine> *unreadable)
+{
+    Figures figures;
+    addLines(figures, days, month, lines, unreadable);
+    Sum dayMeans;
+    addDays(figures, dayMeans, month, days);
+    setMean(figures, dayMeans);
+    return figures;
 }
 
 } // namespace
@@ -158,20 +159,13 @@ MonthSeries monthSeries(int month, const LineList &lines)
 
 Figures monthFigures(int month, const LineList &lines)
 {
-    Tally tally;
     MonthDays days{};
-    addLines(tally, days, month, lines, nullptr);
-    Figures figures;
-    addTally(figures, tally);
-    Sum dayMeans;
-    addDays(figures, dayMeans, month, days);
-    setMean(figures, dayMeans);
-    return figures;
+    return monthOf(days, month, lines, nullptr);
 }
 
+// The days of each month, 12 × 31 of them, kept for the year's figures.
 struct YearTally::Days {
     std::array<MonthDays, 12> months{};
-    std::array<bool, 12> added{};
 };
 
 YearTally::YearTally() : m_days(std::make_unique<Days>()) {}
@@ -182,27 +176,17 @@ YearTally &YearTally::operator=(YearTally &&) noexcept = default;
 void YearTally::addMonth(int month, const LineList &lines)
 {
     const std::size_t index = static_cast<std::size_t>(month - 1);
-    Tally tally;
-    MonthDays &days = m_days->months[index];
-    addLines(tally, days, month, lines, &m_figures.unreadable);
-    Figures &monthFigures = m_figures.months[index];
-    addTally(monthFigures, tally);
-    Sum dayMeans;
-    addDays(monthFigures, dayMeans, month, days);
-    setMean(monthFigures, dayMeans);
-    m_days->added[index] = true;
+    m_figures.months[index] = monthOf(m_days->months[index], month, lines, &m_figures.unreadable);
 }
 
 YearFigures YearTally::figures() const
 {
-    // The year's days in calendar order, whatever order the months came in.
+    // The year's days in calendar order, whatever order the months came in;
+    // a month not added has no day recorded.
     YearFigures figures = m_figures;
-    figures.year = Figures{};
     Sum yearDayMeans;
     for (int month = 1; month <= 12; ++month) {
         const std::size_t index = static_cast<std::size_t>(month - 1);
-        if (!m_days->added[index])
-            continue;
         const Figures &monthFigures = m_figures.months[index];
         figures.year.records += monthFigures.records;
         figures.year.unreadableLines += monthFigures.unreadableLines;
