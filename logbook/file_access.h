@@ -50,7 +50,9 @@ bool exists(const std::string &path);
 // Fails with "Unable to create file" when it cannot be made or is no folder.
 bool makeFolder(const std::string &path);
 
-enum class SetAside { Done, NameTaken, Refused };
+// Done; NameTaken, where something has the new name; Refused, where the entry
+// cannot be moved or read; Unwritable, where no new file can be made there.
+enum class SetAside { Done, NameTaken, Refused, Unwritable };
 
 // Gives the entry at `from` (of any kind, a folder too) the name `to` in one
 // step, never replacing what is at `to`: NameTaken then, Refused when the
@@ -58,9 +60,9 @@ enum class SetAside { Done, NameTaken, Refused };
 SetAside moveWithoutReplacing(const std::string &from, const std::string &to);
 
 // Copies the regular file `from`, byte for byte, into a new file `to`, made
-// durable: NameTaken when `to` exists, Refused when `from` cannot be read
-// (nothing is left at `to` then). Fails with "Unable to create file" when
-// `to` cannot be made and "Stream write error" when it cannot be written.
+// durable: NameTaken when `to` exists, Refused when `from` cannot be read,
+// Unwritable when `to` cannot be made (nothing is left at `to` then). Fails
+// with "Stream write error" when the disk is full or `to` cannot be written.
 SetAside copyWithoutReplacing(const std::string &from, const std::string &to);
 
 // Removes a file or an empty folder; what cannot be removed stays.

@@ -37,15 +37,10 @@ SetAside copyWhole(const std::string &from, const std::string &to)
     const std::string partial = std::string(unreadFilesFolder) + "/.kopie-" + fileName(from);
     // One left by a program killed while copying.
     file_access::removeEntry(partial);
-    SetAside copied = SetAside::Refused;
-    try {
-        copied = file_access::copyWithoutReplacing(from, partial);
-    } catch (const LogbookError &error) {
-        // Named as the copy would have been.
-        if (error.what() == unableToCreate(partial))
-            throw LogbookError(unableToCreate(to));
-        throw;
-    }
+    const SetAside copied = file_access::copyWithoutReplacing(from, partial);
+    // Named as the copy would have been.
+    if (copied == SetAside::Unwritable)
+        throw LogbookError(unableToCreate(to));
     if (copied != SetAside::Done)
         return copied;
     const SetAside named = file_access::moveWithoutReplacing(partial, to);

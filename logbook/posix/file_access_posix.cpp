@@ -259,7 +259,9 @@ SetAside copyWithoutReplacing(const std::string &from, const std::string &to)
     if (!copy) {
         if (errno == EEXIST)
             return SetAside::NameTaken;
-        throw isDiskFull(errno) ? LogbookError(streamWriteError) : LogbookError(unableToCreate(to));
+        if (isDiskFull(errno))
+            throw LogbookError(streamWriteError);
+        return SetAside::Unwritable;
     }
     // A copy that is not whole goes again.
     struct Unfinished {

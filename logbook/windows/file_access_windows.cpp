@@ -376,7 +376,9 @@ SetAside copyWithoutReplacing(const std::string &from, const std::string &to)
         const DWORD error = ::GetLastError();
         if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS)
             return SetAside::NameTaken;
-        throw isDiskFull(error) ? LogbookError(streamWriteError) : LogbookError(unableToCreate(to));
+        if (isDiskFull(error))
+            throw LogbookError(streamWriteError);
+        return SetAside::Unwritable;
     }
     // A copy that is not whole goes again.
     struct Unfinished {
