@@ -27,3 +27,9 @@ QFont withFirstPresentFamily(QFont font)
     }
     return font;
 }
+
+QFont arialFamily()
+{
+    static const QFont family = withFirstPresentFamily(QFont(QStringList{u"Arial"_s, u"Liberation Sans"_s}));
+    return family;
+}

@@ -12,3 +12,7 @@
 // on the system as that family's stand-ins, and a second family makes it look
 // up the first one's fallbacks, at each font's first use.
 QFont withFirstPresentFamily(QFont font);
+
+// Arial, or where the system lacks it Liberation Sans, made to Arial's
+// metrics, asked for by the name the system has; looked up once.
+QFont arialFamily();

@@ -7,6 +7,7 @@
 #include "logbook/month_table.h"
 #include "ui/clickable_label.h"
 #include "ui/error_report.h"
+#include "ui/month_caption.h"
 #include "ui/present_families.h"
 #include "ui/record_list_model.h"
 #include "ui/window_placement.h"
@@ -32,12 +33,9 @@ namespace {
 
 enum class Look { Default, Heading, Welcome, Reminder, Link, Faint, Licence };
 
-// Arial, or where the system lacks it Liberation Sans, made to Arial's
-// metrics, asked for by the name the system has.
 QFont arial(int pixelSize, bool bold)
 {
-    static const QFont family = withFirstPresentFamily(QFont(QStringList{u"Arial"_s, u"Liberation Sans"_s}));
-    QFont font = family;
+    QFont font = arialFamily();
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;
@@ -194,11 +192,6 @@ QLineEdit *edit(QWidget *parent, const char *name, QPoint topLeft, int width, QL
     return field;
 }
 
-QString caption(const logbook::Month &month)
-{
-    return QString::fromUtf8(month.caption.data(), static_cast<qsizetype>(month.caption.size()));
-}
-
 const QString licenceNotice = u"Oblakan – deník amatérského meteorologa.\n"
                               "Autor: tým Oblakan. Program je šířen pod licencí\n"
                               "Creative Commons Uveďte původ-Zachovejte licenci 4.0\n"
@@ -333,7 +326,7 @@ void TForm1::createMonthButtons()
     for (std::size_t i = 0; i < logbook::monthTable.size(); ++i) {
         const int row = static_cast<int>(i % 6);
         const int column = static_cast<int>(i / 6);
-        const QString text = caption(logbook::monthTable[i]);
+        const QString text = monthCaption(logbook::monthTable[i]);
         const QByteArray menuName = "Button" + QByteArray::number(static_cast<int>(4 + i));
         m_menuMonthButtons[i] =
             button(this, menuName.constData(), {160 + 88 * column, 80 + 32 * row, 75, 25}, text, true);
@@ -343,7 +336,7 @@ void TForm1::createMonthButtons()
     for (std::size_t i = 0; i < logbook::monthTable.size(); ++i) {
         const int column = static_cast<int>(i % 6);
         const int row = static_cast<int>(i / 6);
-        const QString text = caption(logbook::monthTable[i]);
+        const QString text = monthCaption(logbook::monthTable[i]);
         const QByteArray logName = "Button" + QByteArray::number(static_cast<int>(17 + i));
         m_logMonthButtons[i] =
             button(this, logName.constData(), {logButtonLefts[static_cast<std::size_t>(column)], 18 * row, 75, 18},

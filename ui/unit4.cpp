@@ -50,10 +50,16 @@ TForm4::TForm4(Dialogs &dialogs, QWidget *parent) : QWidget(parent, Qt::Tool), m
 {
     setObjectName(u"Form4"_s);
     setWindowTitle(u"Přehled"_s);
-    createControls();
 }
 
 TForm4::~TForm4() = default;
+
+void TForm4::setVisible(bool visible)
+{
+    if (visible && !m_table)
+        createControls();
+    QWidget::setVisible(visible);
+}
 
 void TForm4::createControls()
 {
@@ -134,6 +140,8 @@ void TForm4::createControls()
 
 void TForm4::refresh(int month)
 {
+    if (!m_table)
+        createControls();
     m_chartMonth = month;
     m_nextMonth = 1;
     m_tally = logbook::YearTally();
@@ -241,15 +249,13 @@ QByteArray TForm4::pdfReport() const
                                      QPageLayout::Millimeter));
     writer.setResolution(300);
     QPainter painter(&writer);
-    // The program's Arial, or where the system has none Liberation Sans.
-    QFont font = withFirstPresentFamily(QFont(QStringList{u"Arial"_s, u"Liberation Sans"_s}));
+    QFont font = arialFamily();
     font.setPointSizeF(7);
     painter.setFont(font);
     const QRectF page = painter.viewport();
     const double line = QFontMetricsF(painter.font(), &writer).height();
 
-    // The year table: headings over three lines, a row for each month and the year.
-    const logbook::YearFigures &figures = m_figures->figures();
+    // The year table as the window's table has it: a row for each month and the year.
     const int columns = m_figures->columnCount();
     const double firstColumn = page.width() * 0.08;
     const double columnWidth = (page.width() - firstColumn) / columns;
@@ -258,16 +264,14 @@ QByteArray TForm4::pdfReport() const
     double y = page.top() + 2 * line;
     for (int column = 0; column < columns; ++column)
         painter.drawText(QRectF(page.left() + firstColumn + column * columnWidth, y, columnWidth, 3.5 * line),
-                         Qt::AlignCenter | Qt::TextWordWrap, YearTableModel::heading(column));
+                         Qt::AlignCenter | Qt::TextWordWrap, m_figures->headerData(column, Qt::Horizontal).toString());
     y += 3.5 * line;
-    for (int row = 0; row < 13; ++row) {
-        const bool year = row == 12;
-        const logbook::Figures &rowFigures = year ? figures.year : figures.months[static_cast<std::size_t>(row)];
+    for (int row = 0; row < m_figures->rowCount(); ++row) {
         painter.drawText(QRectF(page.left(), y, firstColumn, line), Qt::AlignLeft | Qt::AlignVCenter,
-                         YearTableModel::rowHeading(row));
+                         m_figures->headerData(row, Qt::Vertical).toString());
         for (int column = 0; column < columns; ++column)
             painter.drawText(QRectF(page.left() + firstColumn + column * columnWidth, y, columnWidth, line),
-                             Qt::AlignCenter, m_figures->text(rowFigures, column, year));
+                             Qt::AlignCenter, m_figures->index(row, column).data().toString());
         y += 1.3 * line;
     }
     painter.drawText(QRectF(page.left(), y + line, page.width(), 2 * line), Qt::TextWordWrap, m_note->text());

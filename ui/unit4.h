@@ -41,10 +41,13 @@ public:
     // The month the chart shows.
     int chartMonth() const { return m_chartMonth; }
 
-    // The report for print, as the PDF writer makes it.
-    QByteArray pdfReport() const;
+    void setVisible(bool visible) override;
 
 private:
+    // The report for print, as the PDF writer makes it.
+    QByteArray pdfReport() const;
+    // Most sessions never open the overview: its controls are made when it
+    // is first needed, not at start.
     void createControls();
     void readNextMonth();
     void showFigures();

@@ -5,51 +5,47 @@
 #include "ui/year_table_model.h"
 
 #include "logbook/month_table.h"
+#include "ui/month_caption.h"
 
 #include <array>
 #include <cmath>
+#include <variant>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-enum Column {
-    Records,
-    Days,
-    Lowest,
-    Highest,
-    Mean,
-    Precipitation,
-    Wettest,
-    Days01,
-    Days1,
-    Days10,
-    Frost,
-    Ice,
-    Summer,
-    Tropical,
-    Unreadable,
-    ColumnCount
+using logbook::Figures;
+using Count = int Figures::*;
+using Reading = std::optional<double> Figures::*;
+using DatedReading = std::optional<logbook::DayValue> Figures::*;
+
+// A column: its heading, over two lines so that the table fits beside the
+// chart, and the figure it shows.
+struct Column {
+    QString heading;
+    std::variant<Count, Reading, DatedReading> figure;
 };
 
-// Over two or three lines, so that the table fits beside the chart.
-const std::array<QString, ColumnCount> headings{
-    u"Záznamy"_s,
-    u"Dny se\nzáznamem"_s,
-    u"Nejnižší\nteplota (°C)"_s,
-    u"Nejvyšší\nteplota (°C)"_s,
-    u"Průměrná\nteplota (°C)"_s,
-    u"Srážky\ncelkem (mm)"_s,
-    u"Nejvíc srážek\nza den (mm)"_s,
-    u"Dny se srážkami\n≥ 0,1 mm"_s,
-    u"Dny se srážkami\n≥ 1 mm"_s,
-    u"Dny se srážkami\n≥ 10 mm"_s,
-    u"Mrazové\ndny"_s,
-    u"Ledové\ndny"_s,
-    u"Letní\ndny"_s,
-    u"Tropické\ndny"_s,
-    u"Nečitelné\nřádky"_s,
-};
+const std::array<Column, 15> columns{{
+    {u"Záznamy"_s, &Figures::records},
+    {u"Dny se\nzáznamem"_s, &Figures::daysWithRecord},
+    {u"Nejnižší\nteplota (°C)"_s, &Figures::lowestTemperature},
+    {u"Nejvyšší\nteplota (°C)"_s, &Figures::highestTemperature},
+    {u"Průměrná\nteplota (°C)"_s, &Figures::meanTemperature},
+    {u"Srážky\ncelkem (mm)"_s, &Figures::precipitationTotal},
+    {u"Nejvíc srážek\nza den (mm)"_s, &Figures::wettestDay},
+    {u"Dny se srážkami\n≥ 0,1 mm"_s, &Figures::daysWithPrecipitationAtLeast01},
+    {u"Dny se srážkami\n≥ 1 mm"_s, &Figures::daysWithPrecipitationAtLeast1},
+    {u"Dny se srážkami\n≥ 10 mm"_s, &Figures::daysWithPrecipitationAtLeast10},
+    {u"Mrazové\ndny"_s, &Figures::frostDays},
+    {u"Ledové\ndny"_s, &Figures::iceDays},
+    {u"Letní\ndny"_s, &Figures::summerDays},
+    {u"Tropické\ndny"_s, &Figures::tropicalDays},
+    {u"Nečitelné\nřádky"_s, &Figures::unreadableLines},
+}};
+
+constexpr int yearRow = 12;
 
 } // namespace
 
@@ -62,70 +58,40 @@ void YearTableModel::setFigures(const logbook::YearFigures &figures)
     endResetModel();
 }
 
-int YearTableModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : 13; }
+int YearTableModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : yearRow + 1; }
 
-int YearTableModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : ColumnCount; }
+int YearTableModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(columns.size());
+}
 
-QString YearTableModel::heading(int column) { return headings[static_cast<std::size_t>(column)]; }
+QString YearTableModel::heading(int column) { return columns[static_cast<std::size_t>(column)].heading; }
 
 QString YearTableModel::rowHeading(int row)
 {
-    if (row == 12)
-        return u"Rok"_s;
-    const std::string_view caption = logbook::monthTable[static_cast<std::size_t>(row)].caption;
-    return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
+    return row == yearRow ? u"Rok"_s : monthCaption(logbook::monthTable[static_cast<std::size_t>(row)]);
 }
 
-QString YearTableModel::text(const logbook::Figures &figures, int column, bool year) const
+QString YearTableModel::text(const Figures &figures, int column, bool year) const
 {
     // Rounded first, so that -0,04 shows as 0,0 rather than -0,0.
     const auto number = [this](double value) {
         const double rounded = std::round(value * 10) / 10;
         return m_czech.toString(rounded == 0 ? 0.0 : rounded, 'f', 1);
     };
-    const auto optionalNumber = [&number](const std::optional<double> &value) {
+    const auto &figure = columns[static_cast<std::size_t>(column)].figure;
+    if (const Count *count = std::get_if<Count>(&figure))
+        return QString::number(figures.*(*count));
+    if (const Reading *reading = std::get_if<Reading>(&figure)) {
+        const std::optional<double> &value = figures.*(*reading);
         return value ? number(*value) : QString();
-    };
-    // A reading with its day: "−6,0 (1.)", in the year "−6,0 (1. 2.)".
-    const auto withDay = [&number, year](const std::optional<logbook::DayValue> &value) -> QString {
-        if (!value)
-            return QString();
-        const QString day = year ? u"%1. %2."_s.arg(value->day).arg(value->month) : u"%1."_s.arg(value->day);
-        return number(value->value) + u" ("_s + day + u")"_s;
-    };
-    switch (column) {
-    case Records:
-        return QString::number(figures.records);
-    case Days:
-        return QString::number(figures.daysWithRecord);
-    case Lowest:
-        return withDay(figures.lowestTemperature);
-    case Highest:
-        return withDay(figures.highestTemperature);
-    case Mean:
-        return optionalNumber(figures.meanTemperature);
-    case Precipitation:
-        return optionalNumber(figures.precipitationTotal);
-    case Wettest:
-        return withDay(figures.wettestDay);
-    case Days01:
-        return QString::number(figures.daysWithPrecipitationAtLeast01);
-    case Days1:
-        return QString::number(figures.daysWithPrecipitationAtLeast1);
-    case Days10:
-        return QString::number(figures.daysWithPrecipitationAtLeast10);
-    case Frost:
-        return QString::number(figures.frostDays);
-    case Ice:
-        return QString::number(figures.iceDays);
-    case Summer:
-        return QString::number(figures.summerDays);
-    case Tropical:
-        return QString::number(figures.tropicalDays);
-    case Unreadable:
-        return QString::number(figures.unreadableLines);
     }
-    return {};
+    // A reading with its day: "−6,0 (1.)", in the year "−6,0 (1. 2.)".
+    const std::optional<logbook::DayValue> &value = figures.*std::get<DatedReading>(figure);
+    if (!value)
+        return QString();
+    const QString day = year ? u"%1. %2."_s.arg(value->day).arg(value->month) : u"%1."_s.arg(value->day);
+    return number(value->value) + u" ("_s + day + u")"_s;
 }
 
 QVariant YearTableModel::data(const QModelIndex &index, int role) const
@@ -136,7 +102,7 @@ QVariant YearTableModel::data(const QModelIndex &index, int role) const
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
         return {};
-    const bool year = index.row() == 12;
+    const bool year = index.row() == yearRow;
     const logbook::Figures &figures = year ? m_figures.year : m_figures.months[static_cast<std::size_t>(index.row())];
     return text(figures, index.column(), year);
 }

@@ -25,13 +25,14 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
-    // The text of one figure, as the table shows it.
-    QString text(const logbook::Figures &figures, int column, bool year) const;
     static QString heading(int column);
     // The row's heading: the month's caption, or "Rok".
     static QString rowHeading(int row);
 
 private:
+    // The text of one figure, as the table shows it.
+    QString text(const logbook::Figures &figures, int column, bool year) const;
+
     logbook::YearFigures m_figures;
     QLocale m_czech{QLocale::Czech, QLocale::CzechRepublic};
 };
