@@ -147,3 +147,15 @@ TEST_F(UnreadMonthOnPosix, FilesMovedBeforeOneThatCannotBeKeptArePutBack)
     EXPECT_EQ(folderEntries("log"), (std::vector<std::string>{"unor.csv", "unor.oblak", "unor.txt"}));
     EXPECT_FALSE(fs::exists("zálohy"));
 }
+
+TEST_F(UnreadMonthOnPosix, AFolderForTheCopiesThatCannotBeWrittenNamesTheCopyAndChangesNothing)
+{
+    fs::create_directory("zálohy");
+    ::chmod("zálohy", 0555);
+
+    EXPECT_EQ(runUnprivileged(keepFebruary), "Unable to create file \"" + kept("unor.oblak") + "\"");
+
+    ::chmod("zálohy", 0755);
+    EXPECT_TRUE(folderEntries("zálohy").empty());
+    expectFebruaryInLog();
+}
