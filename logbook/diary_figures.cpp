@@ -52,21 +52,21 @@ struct Day {
 
 using MonthDays = std::array<Day, 31>;
 
-// Reads month `month`'s lines into its days and counts them into `figures`;
-// lines that are no record go to `unreadable` where there is one.
-void addLines(Figures &figures, MonthDays &days, int month, const LineList &lines,
-              std::vector<UnreadableLine> *unreadable)
+// Reads lines `from` to `to` of month `month` into its days and its chart,
+// and counts them into `figures`; lines that are no record go to `unreadable`.
+void readLines(Figures &figures, MonthDays &days, MonthSeries &series, int month, const LineList &lines,
+               std::size_t from, std::size_t to, std::vector<UnreadableLine> &unreadable)
 {
-    for (std::size_t i = 0; i < lines.size(); ++i) {
+    for (std::size_t i = from; i < to; ++i) {
         const std::optional<ReadRecord> record = readRecordLine(lines[i], month);
         if (!record) {
             ++figures.unreadableLines;
-            if (unreadable)
-                unreadable->push_back({month, std::string(lines[i])});
+            unreadable.push_back({month, std::string(lines[i])});
             continue;
         }
         ++figures.records;
-        Day &day = days[static_cast<std::size_t>(record->day - 1)];
+        const auto dayIndex = static_cast<std::size_t>(record->day - 1);
+        Day &day = days[dayIndex];
         day.recorded = true;
         for (const ReadNumber *number : {&record->temperature, &record->precipitation})
             figures.notANumber += number->kind == ReadNumber::Kind::NotANumber;
@@ -78,10 +78,12 @@ void addLines(Figures &figures, MonthDays &days, int month, const LineList &line
             const auto hour = std::find(climateHours.begin(), climateHours.end(), record->hour.value_or(-1));
             if (hour != climateHours.end())
                 day.atClimateHours[static_cast<std::size_t>(hour - climateHours.begin())].add(value);
+            series.temperatures.push_back({record->day, record->hour ? *record->hour : 12.0, value});
         }
         if (record->precipitation.kind == ReadNumber::Kind::Number) {
             day.precipitationMeasured = true;
             day.precipitation += record->precipitation.value;
+            series.precipitation[dayIndex] = day.precipitation;
         }
     }
 }
@@ -125,59 +127,45 @@ void setMean(Figures &figures, const Sum &dayMeans)
         figures.meanTemperature = dayMeans.mean();
 }
 
-// The figures of month `month`, its days left in `days` for the year's.
-Figures monthOf(MonthDays &days, int month, const LineList &lines, std::vector<UnreadableLine> *unreadable)
-{
-    Figures figures;
-    addLines(figures, days, month, lines, unreadable);
-    Sum dayMeans;
-    addDays(figures, dayMeans, month, days);
-    setMean(figures, dayMeans);
-    return figures;
-}
-
 } // namespace
 
 MonthSeries monthSeries(int month, const LineList &lines)
 {
-    MonthSeries series;
-    series.days = logbook::month(month).days;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::optional<ReadRecord> record = readRecordLine(lines[i], month);
-        if (!record)
-            continue;
-        if (record->temperature.kind == ReadNumber::Kind::Number)
-            series.temperatures.push_back(
-                {record->day, record->hour ? *record->hour : 12.0, record->temperature.value});
-        if (record->precipitation.kind == ReadNumber::Kind::Number) {
-            std::optional<double> &day = series.precipitation[static_cast<std::size_t>(record->day - 1)];
-            day = day.value_or(0) + record->precipitation.value;
-        }
-    }
-    return series;
+    YearTally tally;
+    tally.addMonth(month, lines);
+    return tally.series(month);
 }
 
 Figures monthFigures(int month, const LineList &lines)
 {
-    MonthDays days{};
-    return monthOf(days, month, lines, nullptr);
+    YearTally tally;
+    tally.addMonth(month, lines);
+    return tally.figures().months[static_cast<std::size_t>(month - 1)];
 }
 
-// The days of each month, 12 × 31 of them, kept for the year's figures.
+// The days and the chart of each month, kept for the figures.
 struct YearTally::Days {
     std::array<MonthDays, 12> months{};
+    std::array<MonthSeries, 12> series;
 };
 
-YearTally::YearTally() : m_days(std::make_unique<Days>()) {}
+YearTally::YearTally() : m_days(std::make_unique<Days>())
+{
+    for (int month = 1; month <= 12; ++month)
+        m_days->series[static_cast<std::size_t>(month - 1)].days = logbook::month(month).days;
+}
 YearTally::~YearTally() = default;
 YearTally::YearTally(YearTally &&) noexcept = default;
 YearTally &YearTally::operator=(YearTally &&) noexcept = default;
 
-void YearTally::addMonth(int month, const LineList &lines)
+void YearTally::addLines(int month, const LineList &lines, std::size_t from, std::size_t to)
 {
     const std::size_t index = static_cast<std::size_t>(month - 1);
-    m_figures.months[index] = monthOf(m_days->months[index], month, lines, &m_figures.unreadable);
+    readLines(m_figures.months[index], m_days->months[index], m_days->series[index], month, lines, from,
+              std::min(to, lines.size()), m_figures.unreadable);
 }
+
+const MonthSeries &YearTally::series(int month) const { return m_days->series[static_cast<std::size_t>(month - 1)]; }
 
 YearFigures YearTally::figures() const
 {
@@ -187,10 +175,13 @@ YearFigures YearTally::figures() const
     Sum yearDayMeans;
     for (int month = 1; month <= 12; ++month) {
         const std::size_t index = static_cast<std::size_t>(month - 1);
-        const Figures &monthFigures = m_figures.months[index];
+        Figures &monthFigures = figures.months[index];
         figures.year.records += monthFigures.records;
         figures.year.unreadableLines += monthFigures.unreadableLines;
         figures.year.notANumber += monthFigures.notANumber;
+        Sum monthDayMeans;
+        addDays(monthFigures, monthDayMeans, month, m_days->months[index]);
+        setMean(monthFigures, monthDayMeans);
         addDays(figures.year, yearDayMeans, month, m_days->months[index]);
     }
     setMean(figures.year, yearDayMeans);

@@ -19,6 +19,7 @@ struct DayValue {
     double value = 0;
     int month = 0;
     int day = 0;
+    bool operator==(const DayValue &) const = default;
 };
 
 // What a month or the year adds up to, from the readings written down (not
@@ -42,12 +43,14 @@ struct Figures {
     int iceDays = 0;      // every reading below 0 °C
     int summerDays = 0;   // a reading of 25 °C or more
     int tropicalDays = 0; // a reading of 30 °C or more
+    bool operator==(const Figures &) const = default;
 };
 
 // An unreadable line with its month, to be shown as it stands.
 struct UnreadableLine {
     int month = 0;
     std::string line;
+    bool operator==(const UnreadableLine &) const = default;
 };
 
 struct YearFigures {
@@ -64,10 +67,12 @@ struct MonthSeries {
         int day = 0;
         double hour = 0;
         double value = 0;
+        bool operator==(const Point &) const = default;
     };
     int days = 0; // in the month, February with 29
     std::vector<Point> temperatures;
     std::array<std::optional<double>, 31> precipitation{};
+    bool operator==(const MonthSeries &) const = default;
 };
 
 MonthSeries monthSeries(int month, const LineList &lines);
@@ -75,8 +80,9 @@ MonthSeries monthSeries(int month, const LineList &lines);
 // The figures of month `month` from its lines.
 Figures monthFigures(int month, const LineList &lines);
 
-// The year's figures added up a month at a time, so that a window can read
-// one month, add it and go on; a month not added counts as empty.
+// The year's figures and each month's chart, added up a part at a time, so
+// that a window can read a month, add it a few thousand lines at a turn of
+// its event loop, and go on; a month not added counts as empty.
 class YearTally {
 public:
     YearTally();
@@ -84,13 +90,17 @@ public:
     YearTally(YearTally &&) noexcept;
     YearTally &operator=(YearTally &&) noexcept;
 
-    // Adds month `month`'s lines, once for each month.
-    void addMonth(int month, const LineList &lines);
+    // Adds lines `from` to `to` (not included) of month `month`. A month's
+    // lines are added once, in file order, at once or in parts.
+    void addLines(int month, const LineList &lines, std::size_t from, std::size_t to);
+    void addMonth(int month, const LineList &lines) { addLines(month, lines, 0, lines.size()); }
     YearFigures figures() const;
+    // The chart of month `month` (1 to 12) from the lines added.
+    const MonthSeries &series(int month) const;
 
 private:
     struct Days;
-    YearFigures m_figures;
+    YearFigures m_figures; // the months' counts of lines; their days' figures come with figures()
     std::unique_ptr<Days> m_days;
 };
 

@@ -174,6 +174,39 @@ TEST(DiaryFigures, TheYearTakesEveryDayOfEveryMonth)
     EXPECT_EQ(figures.unreadable[1].line, "32.1.     7:00         1°C       0mm              ");
 }
 
+TEST(DiaryFigures, MonthsAddedInPartsAddUpAsAddedAtOnce)
+{
+    const logbook::LineList lines[] = {january(), monthOf(2, {{"1", "7:00", "-10", "1", "", ""}}, {"?"})};
+    logbook::YearTally atOnce;
+    atOnce.addMonth(2, lines[1]);
+    atOnce.addMonth(1, lines[0]);
+
+    // January's ten lines in parts of 1, 2, 4 and 3, the last part asking for
+    // more lines than are left, with February's between them.
+    logbook::YearTally inParts;
+    inParts.addLines(1, lines[0], 0, 1);
+    inParts.addLines(2, lines[1], 0, 1);
+    inParts.addLines(1, lines[0], 1, 3);
+    inParts.addLines(1, lines[0], 3, 3);
+    inParts.addLines(2, lines[1], 1, 2);
+    inParts.addLines(1, lines[0], 3, 7);
+    inParts.addLines(1, lines[0], 7, 20);
+
+    const logbook::YearFigures expected = atOnce.figures();
+    const logbook::YearFigures figures = inParts.figures();
+    for (std::size_t month = 0; month < 12; ++month)
+        EXPECT_EQ(figures.months[month], expected.months[month]) << "month " << month + 1;
+    EXPECT_EQ(figures.year, expected.year);
+    EXPECT_EQ(figures.unreadable, expected.unreadable);
+    EXPECT_EQ(figures.months[0], logbook::monthFigures(1, lines[0]));
+    EXPECT_EQ(figures.year.records, 9);
+    for (int month : {1, 2}) {
+        EXPECT_EQ(inParts.series(month), atOnce.series(month)) << "month " << month;
+        EXPECT_EQ(inParts.series(month), logbook::monthSeries(month, lines[month - 1])) << "month " << month;
+    }
+    EXPECT_EQ(inParts.series(2).temperatures.size(), 1u);
+}
+
 TEST(DiaryFigures, AMonthsSeriesHasEachReadingAtItsHourAndEachDaysPrecipitation)
 {
     const logbook::MonthSeries series = logbook::monthSeries(1, january());
