@@ -4,12 +4,17 @@
 
 #include "ui/month_chart.h"
 
+#include <QImage>
 #include <QLocale>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <unordered_set>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -28,6 +33,51 @@ double tickStep(double span, int ticks)
             return step * magnitude;
     }
     return 10 * magnitude;
+}
+
+// Of dots that fall on the same device pixel, the first: a month of thousands
+// of readings has many on one pixel, and each would be drawn again over itself.
+std::vector<QPointF> onePerDevicePixel(const QPainter &painter, const std::vector<QPointF> &centres)
+{
+    const QTransform toDevice = painter.deviceTransform();
+    std::unordered_set<std::uint64_t> taken;
+    taken.reserve(centres.size());
+    std::vector<QPointF> kept;
+    for (const QPointF &centre : centres) {
+        const QPointF pixel = toDevice.map(centre);
+        const auto column = static_cast<std::uint32_t>(static_cast<std::int32_t>(std::floor(pixel.x())));
+        const auto row = static_cast<std::uint32_t>(static_cast<std::int32_t>(std::floor(pixel.y())));
+        if (taken.insert(std::uint64_t(column) << 32 | row).second)
+            kept.push_back(centre);
+    }
+    return kept;
+}
+
+// Round dots of `radius` (outline included) at `centres`. On a screen each is
+// copied from one picture of a dot in the screen's pixels, a hundred times
+// faster than drawing it anew; on paper they stay shapes.
+void drawDots(QPainter &painter, const std::vector<QPointF> &centres, double radius, const QColor &colour)
+{
+    const std::vector<QPointF> dots = onePerDevicePixel(painter, centres);
+    if (painter.paintEngine()->type() != QPaintEngine::Raster) {
+        painter.setPen(QPen(colour, 2 * radius, Qt::SolidLine, Qt::RoundCap));
+        painter.drawPoints(dots.data(), static_cast<int>(dots.size()));
+        return;
+    }
+    const QTransform toDevice = painter.deviceTransform();
+    const double ratio = std::hypot(toDevice.m11(), toDevice.m12());
+    const double side = std::ceil(2 * radius + 2);
+    QImage dot(QSize(1, 1) * static_cast<int>(std::ceil(side * ratio)), QImage::Format_ARGB32_Premultiplied);
+    dot.setDevicePixelRatio(ratio);
+    dot.fill(Qt::transparent);
+    QPainter dotPainter(&dot);
+    dotPainter.setRenderHint(QPainter::Antialiasing);
+    dotPainter.setPen(Qt::NoPen);
+    dotPainter.setBrush(colour);
+    dotPainter.drawEllipse(QPointF(side / 2, side / 2), radius, radius);
+    dotPainter.end();
+    for (const QPointF &centre : dots)
+        painter.drawImage(centre - QPointF(side / 2, side / 2), dot);
 }
 
 } // namespace
@@ -141,9 +191,11 @@ void drawMonthChart(QPainter &painter, const QRectF &area, const logbook::MonthS
             painter.drawLine(QPointF(xOf(day, 12), yOfTemperature(range->first)),
                              QPointF(xOf(day, 12), yOfTemperature(range->second)));
     }
-    painter.setBrush(temperatureColour);
+    std::vector<QPointF> readings;
+    readings.reserve(series.temperatures.size());
     for (const auto &point : series.temperatures)
-        painter.drawEllipse(QPointF(xOf(point.day, point.hour), yOfTemperature(point.value)), line / 6, line / 6);
+        readings.emplace_back(xOf(point.day, point.hour), yOfTemperature(point.value));
+    drawDots(painter, readings, line / 6 + 0.75, temperatureColour);
     painter.restore();
 }
 
