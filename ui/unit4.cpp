@@ -11,6 +11,7 @@
 #include "ui/dialogs.h"
 #include "ui/month_chart.h"
 #include "ui/present_families.h"
+#include "ui/record_list_model.h"
 #include "ui/year_table_model.h"
 
 #include <QBuffer>
@@ -20,7 +21,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -30,9 +31,15 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// Lines added up at one turn of the event loop: far less work than loading a
+// month of them, so that a month of many thousand lines freezes no window.
+constexpr std::size_t linesPerTurn = 4000;
 
 QString countedDaysText(const logbook::Figures &figures)
 {
@@ -96,8 +103,14 @@ void TForm4::createControls()
     m_countedDays->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto *unreadableLabel = new QLabel(u"&Nečitelné řádky (nejsou v údajích):"_s, this);
-    m_unreadable = new QListWidget(this);
+    m_unreadableLines = new RecordListModel(this);
+    m_unreadable = new QListView(this);
     m_unreadable->setObjectName(u"Unreadable"_s);
+    m_unreadable->setModel(m_unreadableLines);
+    // Thousands of lines or a line of megabytes, laid out as fast as a few.
+    m_unreadable->setUniformItemSizes(true);
+    m_unreadable->setTextElideMode(Qt::ElideNone);
+    m_unreadable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_unreadable->setAccessibleName(u"Nečitelné řádky"_s);
     unreadableLabel->setBuddy(m_unreadable);
     m_unreadable->setMaximumHeight(90);
@@ -132,7 +145,9 @@ void TForm4::createControls()
 
     connect(m_month, &QComboBox::currentIndexChanged, this, [this](int index) {
         m_chartMonth = index + 1;
-        showMonth(m_chartMonth);
+        // While reading, the month is shown once the figures are.
+        if (!m_reading)
+            showMonth(m_chartMonth);
     });
     connect(m_saveTable, &QPushButton::clicked, this, &TForm4::saveTable);
     connect(m_savePdf, &QPushButton::clicked, this, &TForm4::savePdf);
@@ -143,7 +158,8 @@ void TForm4::refresh(int month)
     if (!m_table)
         createControls();
     m_chartMonth = month;
-    m_nextMonth = 1;
+    m_readMonth = 1;
+    m_readMonthLoaded = false;
     m_tally = logbook::YearTally();
     m_unloadedMonths.clear();
     m_saveTable->setEnabled(false);
@@ -151,24 +167,35 @@ void TForm4::refresh(int month)
     // A refresh while reading starts the reading over.
     if (!m_reading) {
         m_reading = true;
-        QTimer::singleShot(0, this, &TForm4::readNextMonth);
+        QTimer::singleShot(0, this, &TForm4::readOn);
     }
 }
 
-void TForm4::readNextMonth()
+void TForm4::readOn()
 {
-    const int month = m_nextMonth++;
-    logbook::LineList &lines = m_months[static_cast<std::size_t>(month - 1)];
-    try {
-        lines = logbook::loadMonth(month);
-    } catch (const logbook::LogbookError &) {
-        // A month that cannot be read counts as empty, and is named.
-        lines = {};
-        m_unloadedMonths.append(YearTableModel::rowHeading(month - 1));
+    const std::size_t index = static_cast<std::size_t>(m_readMonth - 1);
+    logbook::LineList &lines = m_months[index];
+    if (!m_readMonthLoaded) {
+        try {
+            lines = logbook::loadMonth(m_readMonth);
+        } catch (const logbook::LogbookError &) {
+            // A month that cannot be read counts as empty, and is named.
+            lines = {};
+            m_unloadedMonths.append(YearTableModel::rowHeading(m_readMonth - 1));
+        }
+        m_readMonthLoaded = true;
+        m_nextLine = 0;
+    } else {
+        const std::size_t end = std::min(m_nextLine + linesPerTurn, lines.size());
+        m_tally.addLines(m_readMonth, lines, m_nextLine, end);
+        m_nextLine = end;
     }
-    m_tally.addMonth(month, lines);
-    if (m_nextMonth <= 12) {
-        QTimer::singleShot(0, this, &TForm4::readNextMonth);
+    if (m_readMonthLoaded && m_nextLine == lines.size()) {
+        m_readMonthLoaded = false;
+        ++m_readMonth;
+    }
+    if (m_readMonth <= 12) {
+        QTimer::singleShot(0, this, &TForm4::readOn);
         return;
     }
     m_reading = false;
@@ -179,13 +206,16 @@ void TForm4::showFigures()
 {
     const logbook::YearFigures figures = m_tally.figures();
     m_figures->setFigures(figures);
-    m_unreadable->clear();
+    logbook::LineList unreadable;
     for (const QString &caption : std::as_const(m_unloadedMonths))
-        m_unreadable->addItem(caption + u": soubor měsíce se nepodařilo přečíst"_s);
+        unreadable.append(QString(caption + u": soubor měsíce se nepodařilo přečíst"_s).toStdString());
     for (const logbook::UnreadableLine &line : figures.unreadable) {
-        m_unreadable->addItem(YearTableModel::rowHeading(line.month - 1) + u": "_s
-                              + QString::fromUtf8(line.line.data(), static_cast<qsizetype>(line.line.size())));
+        // The line's own bytes, valid UTF-8 or not, after its month.
+        std::string shown = QString(YearTableModel::rowHeading(line.month - 1) + u": "_s).toStdString();
+        shown += line.line;
+        unreadable.append(shown);
     }
+    m_unreadableLines->replaceLines(std::move(unreadable));
     const QSignalBlocker quiet(m_month);
     m_month->setCurrentIndex(m_chartMonth - 1);
     showMonth(m_chartMonth);
@@ -197,7 +227,7 @@ void TForm4::showMonth(int month)
 {
     const std::size_t index = static_cast<std::size_t>(month - 1);
     const QString caption = YearTableModel::rowHeading(month - 1);
-    m_chart->setSeries(logbook::monthSeries(month, m_months[index]), caption);
+    m_chart->setSeries(m_tally.series(month), caption);
     m_chart->setAccessibleDescription(u"Teploty a srážky měsíce %1 po dnech"_s.arg(caption));
     m_countedDays->setText(countedDaysText(m_figures->figures().months[index]));
 }
@@ -283,8 +313,7 @@ QByteArray TForm4::pdfReport() const
             writer.newPage();
         const QRectF area(page.left(), page.top() + (top ? 0 : page.height() / 2), page.width(),
                           page.height() / 2 - line);
-        drawMonthChart(painter, area, logbook::monthSeries(month, m_months[static_cast<std::size_t>(month - 1)]),
-                       YearTableModel::rowHeading(month - 1));
+        drawMonthChart(painter, area, m_tally.series(month), YearTableModel::rowHeading(month - 1));
     }
     painter.end();
     return bytes;

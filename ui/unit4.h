@@ -17,9 +17,10 @@ class Dialogs;
 class MonthChart;
 class QComboBox;
 class QLabel;
-class QListWidget;
+class QListView;
 class QPushButton;
 class QTableView;
+class RecordListModel;
 class YearTableModel;
 
 // The overview: the year's figures from the saved month files, a chart of one
@@ -32,9 +33,10 @@ public:
     explicit TForm4(Dialogs &dialogs, QWidget *parent = nullptr);
     ~TForm4() override;
 
-    // Reads the saved months again, one month at each turn of the event loop
-    // so that no window waits longer than for one month, then shows the
-    // figures with month `month` (1 to 12) in the chart.
+    // Reads the saved months again, a month's load or a part of its lines at
+    // each turn of the event loop, so that no window waits longer than for
+    // the load of one month, then shows the figures with month `month` (1 to
+    // 12) in the chart.
     void refresh(int month);
     // Whether the months are being read; the exports wait until they are.
     bool reading() const { return m_reading; }
@@ -49,7 +51,7 @@ private:
     // Most sessions never open the overview: its controls are made when it
     // is first needed, not at start.
     void createControls();
-    void readNextMonth();
+    void readOn();
     void showFigures();
     void showMonth(int month);
     void saveTable();
@@ -64,8 +66,10 @@ private:
     QStringList m_unloadedMonths;
     logbook::YearTally m_tally;
     bool m_reading = false;
-    int m_nextMonth = 1;  // the month to read next while reading
-    int m_chartMonth = 1; // the month the chart is to show
+    int m_readMonth = 1; // the month being read while reading
+    bool m_readMonthLoaded = false;
+    std::size_t m_nextLine = 0; // of the month loaded, the first line not yet added up
+    int m_chartMonth = 1;       // the month the chart is to show
 
     QLabel *m_note = nullptr;
     YearTableModel *m_figures = nullptr;
@@ -73,7 +77,8 @@ private:
     QComboBox *m_month = nullptr;
     MonthChart *m_chart = nullptr;
     QLabel *m_countedDays = nullptr;
-    QListWidget *m_unreadable = nullptr;
+    RecordListModel *m_unreadableLines = nullptr;
+    QListView *m_unreadable = nullptr;
     QPushButton *m_saveTable = nullptr;
     QPushButton *m_savePdf = nullptr;
 };

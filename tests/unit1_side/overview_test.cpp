@@ -5,6 +5,7 @@
 // The overview: opened by "Přehled" on every screen, the figures of the saved
 // months, the month's chart, the unreadable lines, and the exports, checked
 // on screen and on disk byte for byte, with the month files untouched.
+#include "logbook/record_line.h"
 #include "support/forms/main_window_helpers.h"
 #include "ui/program_look.h"
 #include "ui/unit4.h"
@@ -16,7 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -67,6 +68,7 @@ private slots:
     void aFailedExportIsToldAndTheWindowGoesOn();
     void theMonthIsChosenWithTheKeyboard();
     void numbersRoundedToZeroHaveNoMinus();
+    void aBigMonthIsAddedUpWhole();
 
 private:
     // Clicks "Přehled" and waits until the saved months are read.
@@ -166,9 +168,9 @@ void OverviewTest::showsTheFiguresOfTheSavedMonths()
     QCOMPARE(cell(12, 2), u"-6,0 (1. 1.)"_s);
 
     // The lines that are no record, with their month, and the note.
-    auto *unreadable = m_form4->findChild<QListWidget *>(u"Unreadable"_s);
-    QCOMPARE(unreadable->count(), 1);
-    QCOMPARE(unreadable->item(0)->text(), u"Leden: poznámka psaná rukou"_s);
+    const QAbstractItemModel *unreadable = m_form4->findChild<QListView *>(u"Unreadable"_s)->model();
+    QCOMPARE(unreadable->rowCount(), 1);
+    QCOMPARE(unreadable->index(0, 0).data().toString(), u"Leden: poznámka psaná rukou"_s);
     QVERIFY(m_form4->findChild<QLabel *>(u"Note"_s)->text().contains(u"z uložených měsíců"_s));
     QVERIFY(m_form4->findChild<QLabel *>(u"CountedDays"_s)->text().contains(u"Mrazové dny (pod 0 °C): 1"_s));
 }
@@ -178,9 +180,9 @@ void OverviewTest::aMonthThatCannotBeReadIsNamedAndCountsAsEmpty()
     QVERIFY(QFile::remove(m_fixture->logPath(u"zari.oblak"_s)));
     QVERIFY(openOverview());
 
-    auto *unreadable = m_form4->findChild<QListWidget *>(u"Unreadable"_s);
-    QCOMPARE(unreadable->count(), 2);
-    QCOMPARE(unreadable->item(0)->text(), u"Září: soubor měsíce se nepodařilo přečíst"_s);
+    const QAbstractItemModel *unreadable = m_form4->findChild<QListView *>(u"Unreadable"_s)->model();
+    QCOMPARE(unreadable->rowCount(), 2);
+    QCOMPARE(unreadable->index(0, 0).data().toString(), u"Září: soubor měsíce se nepodařilo přečíst"_s);
     QCOMPARE(cell(8, 0), u"0"_s);
     QCOMPARE(cell(12, 0), u"5"_s);
 }
@@ -336,6 +338,28 @@ void OverviewTest::numbersRoundedToZeroHaveNoMinus()
     model.setFigures(figures);
     QCOMPARE(model.index(0, 4).data().toString(), u"0,0"_s);
     QCOMPARE(model.index(0, 2).data().toString(), u"-0,1 (3.)"_s);
+}
+
+void OverviewTest::aBigMonthIsAddedUpWhole()
+{
+    // More lines than are added up at one turn, twice over and one more, a
+    // reading on each day of the month; then a line of a megabyte, no record.
+    constexpr int records = 8'001;
+    QByteArray big;
+    for (int line = 0; line < records; ++line) {
+        const std::string record = logbook::recordLine({std::to_string(line % 31 + 1), "7:00", "1", "", "", ""}, 1);
+        big += QByteArray::fromStdString(record) + "\r\n";
+    }
+    big += QByteArray(1024 * 1024, 'x') + "\r\n";
+    m_fixture->writeLog(u"leden.oblak"_s, big);
+
+    QVERIFY(openOverview());
+    QCOMPARE(cell(0, 0), QString::number(records));
+    QCOMPARE(cell(0, 1), u"31"_s);
+    QCOMPARE(cell(12, 0), QString::number(records + 1));
+    const QAbstractItemModel *unreadable = m_form4->findChild<QListView *>(u"Unreadable"_s)->model();
+    QCOMPARE(unreadable->rowCount(), 1);
+    QVERIFY(unreadable->index(0, 0).data().toString().startsWith(u"Leden: xxx"_s));
 }
 
 void OverviewTest::theMonthIsChosenWithTheKeyboard()
