@@ -5,6 +5,8 @@
 #include "ui/month_chart.h"
 
 #include <QImage>
+#include <QLineF>
+#include <QList>
 #include <QLocale>
 #include <QPaintEngine>
 #include <QPainter>
@@ -12,8 +14,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <unordered_set>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -22,6 +22,8 @@ namespace {
 
 const QColor temperatureColour(0xB0, 0x20, 0x20);
 const QColor precipitationColour(0x20, 0x50, 0xB0);
+// The precipitation's hatching, its lines apart by this share of a text line.
+constexpr double hatchSpacing = 0.55;
 
 // A round step for an axis of `span` units with about `ticks` marks.
 double tickStep(double span, int ticks)
@@ -35,20 +37,53 @@ double tickStep(double span, int ticks)
     return 10 * magnitude;
 }
 
+// Fills `bar` with lines rising to the right, `spacing` apart along the
+// axes, each on the same diagonals of the chart whatever the bar. Thin lines
+// without smoothing are drawn far faster than a pattern brush fills.
+void hatch(QPainter &painter, const QRectF &bar, double spacing)
+{
+    QList<QLineF> lines;
+    const double first = std::floor((bar.left() + bar.top()) / spacing) * spacing;
+    for (double sum = first; sum < bar.right() + bar.bottom() + spacing; sum += spacing)
+        lines.append(QLineF(sum - bar.bottom(), bar.bottom(), sum - bar.top(), bar.top()));
+    painter.save();
+    painter.setClipRect(bar, Qt::IntersectClip);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(painter.pen().color(), 0));
+    painter.drawLines(lines);
+    painter.restore();
+}
+
 // Of dots that fall on the same device pixel, the first: a month of thousands
 // of readings has many on one pixel, and each would be drawn again over itself.
 std::vector<QPointF> onePerDevicePixel(const QPainter &painter, const std::vector<QPointF> &centres)
 {
+    if (centres.empty())
+        return {};
     const QTransform toDevice = painter.deviceTransform();
-    std::unordered_set<std::uint64_t> taken;
-    taken.reserve(centres.size());
-    std::vector<QPointF> kept;
+    std::vector<QPoint> pixels;
+    pixels.reserve(centres.size());
     for (const QPointF &centre : centres) {
-        const QPointF pixel = toDevice.map(centre);
-        const auto column = static_cast<std::uint32_t>(static_cast<std::int32_t>(std::floor(pixel.x())));
-        const auto row = static_cast<std::uint32_t>(static_cast<std::int32_t>(std::floor(pixel.y())));
-        if (taken.insert(std::uint64_t(column) << 32 | row).second)
-            kept.push_back(centre);
+        const QPointF at = toDevice.map(centre);
+        pixels.emplace_back(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
+    }
+    // A bit for each pixel of the dots' bounds, within the chart's area.
+    QPoint first = pixels.front();
+    QPoint last = first;
+    for (const QPoint &pixel : pixels) {
+        first = {std::min(first.x(), pixel.x()), std::min(first.y(), pixel.y())};
+        last = {std::max(last.x(), pixel.x()), std::max(last.y(), pixel.y())};
+    }
+    const auto width = static_cast<std::size_t>(last.x() - first.x()) + 1;
+    std::vector<bool> taken(width * (static_cast<std::size_t>(last.y() - first.y()) + 1));
+    std::vector<QPointF> kept;
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        const QPoint pixel = pixels[i] - first;
+        const std::size_t bit = static_cast<std::size_t>(pixel.y()) * width + static_cast<std::size_t>(pixel.x());
+        if (!taken[bit]) {
+            taken[bit] = true;
+            kept.push_back(centres[i]);
+        }
     }
     return kept;
 }
@@ -108,8 +143,10 @@ void drawMonthChart(QPainter &painter, const QRectF &area, const logbook::MonthS
     painter.drawText(QPointF(x + 1.2 * line, legendY + metrics.ascent()), temperatureLegend);
     x += 1.2 * line + metrics.horizontalAdvance(temperatureLegend) + 2 * line;
     painter.setPen(precipitationColour);
-    painter.setBrush(QBrush(precipitationColour, Qt::BDiagPattern));
-    painter.drawRect(QRectF(x, legendY + 0.15 * line, line * 0.8, line * 0.7));
+    painter.setBrush(Qt::NoBrush);
+    const QRectF legendBar(x, legendY + 0.15 * line, line * 0.8, line * 0.7);
+    hatch(painter, legendBar, hatchSpacing * line);
+    painter.drawRect(legendBar);
     painter.setPen(Qt::black);
     painter.drawText(QPointF(x + 1.2 * line, legendY + metrics.ascent()), u"srážky za den (mm)"_s);
 
@@ -171,13 +208,15 @@ void drawMonthChart(QPainter &painter, const QRectF &area, const logbook::MonthS
     // Precipitation behind, temperature in front.
     const double barWidth = plot.width() / days * 0.6;
     painter.setPen(precipitationColour);
-    painter.setBrush(QBrush(precipitationColour, Qt::BDiagPattern));
+    painter.setBrush(Qt::NoBrush);
     for (int day = 1; day <= days; ++day) {
         const std::optional<double> amount = series.precipitation[static_cast<std::size_t>(day - 1)];
         if (!amount || *amount <= 0)
             continue;
         const double top = yOfPrecipitation(*amount);
-        painter.drawRect(QRectF(xOf(day, 12) - barWidth / 2, top, barWidth, plot.bottom() - top));
+        const QRectF bar(xOf(day, 12) - barWidth / 2, top, barWidth, plot.bottom() - top);
+        hatch(painter, bar, hatchSpacing * line);
+        painter.drawRect(bar);
     }
     std::array<std::optional<std::pair<double, double>>, 31> ranges{};
     for (const auto &point : series.temperatures) {
