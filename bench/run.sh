@@ -4,15 +4,16 @@
 #
 # SPDX-License-Identifier: CC-BY-SA-4.0
 
-# Builds the benchmarks in Release in build-bench and runs all five, each against
+# Builds the benchmarks in Release in build-bench and runs all six, each against
 # its own floor, printing the ratios. Scratch month files go to
 # build-bench/bench-scratch, on the same file system as the source tree. The
 # start-up runs offscreen and then on a virtual X server (Xvfb) that
 # startup_ratio starts for itself.
 #
-# Load, save and the figures run twice: first as the program runs, then with freed memory
-# kept inside the process (glibc tunables), which takes out what fresh memory
-# costs on a virtual machine that hands freed pages back to its host.
+# Load, save, the figures and the overview run twice: first as the program
+# runs, then with freed memory kept inside the process (glibc tunables), which
+# takes out what fresh memory costs on a virtual machine that hands freed pages
+# back to its host.
 #
 # Usage: bench/run.sh [START_UP_RUNS [STARTUP_WINDOW...]]   (default 200 runs of each executable)
 #
@@ -26,7 +27,7 @@ build_dir=$source_dir/build-bench
 
 cmake -S "$source_dir" -B "$build_dir" -G Ninja -DOBLAKAN_BENCH=ON -DCMAKE_BUILD_TYPE=Release >/dev/null || exit 1
 cmake --build "$build_dir" -j2 --target startup_ratio startup_window startup_floor bench_load bench_save \
-    bench_screens bench_figures || exit 1
+    bench_screens bench_figures bench_overview || exit 1
 
 export TMPDIR="$build_dir/bench-scratch"
 mkdir -p "$TMPDIR"
@@ -58,4 +59,8 @@ echo "== 5. The overview's figures"
 run_repeated "$bench/bench_figures"
 echo "== 5. The overview's figures, freed memory kept in the process"
 run_repeated env GLIBC_TUNABLES="$warm_memory" "$bench/bench_figures"
+echo "== 6. Opening the overview"
+run_repeated "$bench/bench_overview"
+echo "== 6. Opening the overview, freed memory kept in the process"
+run_repeated env GLIBC_TUNABLES="$warm_memory" "$bench/bench_overview"
 exit $status

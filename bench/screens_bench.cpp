@@ -9,32 +9,22 @@
 // the load of the same lines with their line ends, and a repaint of the list
 // showing it against a repaint of a list of ordinary lines.
 #include "bench/ratio_report.h"
+#include "bench/shown_window.h"
 #include "support/files/file_bytes.h"
 #include "support/files/scratch_folder.h"
 #include "support/files/typical_lines.h"
 
 #include "logbook/month_log.h"
 #include "logbook/month_table.h"
-#include "support/fakes/fakes.h"
-#include "ui/unit1.h"
-#include "ui/unit2.h"
-#include "ui/unit3.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
-#include <QEventLoop>
-#include <QLocale>
-#include <QPushButton>
 #include <QTableView>
-#include <QTest>
-#include <QTimer>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <memory>
 #include <stdexcept>
 #include <string>
-#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -56,72 +46,6 @@ int monthOfSize(long lines)
     }
     throw std::invalid_argument("no month file of that size");
 }
-
-// Runs the event loop until `widget` has been painted once more.
-class PaintWaiter : public QObject {
-public:
-    explicit PaintWaiter(QWidget *widget) : m_widget(widget)
-    {
-        widget->installEventFilter(this);
-        m_deadline.setSingleShot(true);
-        m_deadline.setInterval(std::chrono::seconds(30));
-        connect(&m_deadline, &QTimer::timeout, &m_loop, &QEventLoop::quit);
-    }
-
-    // False when no paint came before the deadline.
-    bool wait()
-    {
-        if (!m_painted) {
-            m_deadline.start();
-            m_loop.exec();
-            m_deadline.stop();
-        }
-        return std::exchange(m_painted, false);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == m_widget && event->type() == QEvent::Paint) {
-            m_painted = true;
-            m_loop.quit();
-        }
-        return false;
-    }
-
-private:
-    QWidget *m_widget;
-    QEventLoop m_loop;
-    QTimer m_deadline;
-    bool m_painted = false;
-};
-
-// A main window as the program builds it, with fakes for everything outside.
-struct ShownWindow {
-    ScriptedDialogs dialogs;
-    RecordingErrorReport errorReport;
-    RecordingLauncher launcher;
-    FixedBrowser browser;
-    FixedClock clock;
-    TForm1 form{{dialogs, errorReport, launcher, browser, clock, ClockFormat::fromLocale(QLocale::c()), [] {},
-                 u"https://www.facebook.com/oblakan"_s}};
-    std::unique_ptr<PaintWaiter> listPainted;
-
-    ShownWindow()
-    {
-        auto *form2 = new TForm2(&form);
-        auto *form3 = new TForm3(&form);
-        form.setSideWindows(form2, form3);
-        PaintWaiter windowPainted(&form);
-        form.show();
-        if (!windowPainted.wait())
-            throw std::runtime_error("the main window is never painted");
-        listPainted = std::make_unique<PaintWaiter>(list()->viewport());
-    }
-
-    QTableView *list() { return form.findChild<QTableView *>(u"ListBox1"_s); }
-    void click(const QString &button) { QTest::mouseClick(form.findChild<QPushButton *>(button), Qt::LeftButton); }
-};
 
 // Times one click that should bring `lines` lines into the list: the handler
 // (load and hand-over to the list) plus the list's layout of the rows, which
