@@ -17,12 +17,17 @@ csv="$scratch/oblakan-přehled.csv"
 "$sample" "$csv"
 # Separator 59 (;), text delimiter 34 ("), UTF-8 (76), from line 1, standard
 # cells, language 1029 (Czech).
-HOME="$scratch" soffice --headless --norestore "-env:UserInstallation=file://$scratch/profile" \
-    --infilter="CSV:59,34,76,1,,1029" --convert-to fods --outdir "$scratch" "$csv" >"$scratch/soffice.log" 2>&1 || {
+# A profile of its own, nothing of the user's read or written.
+sheet="$scratch/oblakan-přehled.fods"
+HOME="$scratch" XDG_CONFIG_HOME="$scratch/config" XDG_CACHE_HOME="$scratch/cache" \
+    soffice --headless --norestore "-env:UserInstallation=file://$scratch/profile" \
+    --infilter="CSV:59,34,76,1,,1029" --convert-to fods --outdir "$scratch" "$csv" >"$scratch/soffice.log" 2>&1 || true
+if [ ! -s "$sheet" ]; then
+    echo "FAIL: LibreOffice made no sheet of the file:" >&2
     cat "$scratch/soffice.log" >&2
     exit 1
-}
-exec python3 - "$scratch/oblakan-přehled.fods" <<'PYTHON'
+fi
+python3 - "$sheet" <<'PYTHON'
 import sys
 import xml.etree.ElementTree as ElementTree
 
