@@ -129,20 +129,6 @@ void setMean(Figures &figures, const Sum &dayMeans)
 
 } // namespace
 
-MonthSeries monthSeries(int month, const LineList &lines)
-{
-    YearTally tally;
-    tally.addMonth(month, lines);
-    return tally.series(month);
-}
-
-Figures monthFigures(int month, const LineList &lines)
-{
-    YearTally tally;
-    tally.addMonth(month, lines);
-    return tally.figures().months[static_cast<std::size_t>(month - 1)];
-}
-
 // The days and the chart of each month, kept for the figures.
 struct YearTally::Days {
     std::array<MonthDays, 12> months{};

@@ -75,11 +75,6 @@ struct MonthSeries {
     bool operator==(const MonthSeries &) const = default;
 };
 
-MonthSeries monthSeries(int month, const LineList &lines);
-
-// The figures of month `month` from its lines.
-Figures monthFigures(int month, const LineList &lines);
-
 // The year's figures and each month's chart, added up a part at a time, so
 // that a window can read a month, add it a few thousand lines at a turn of
 // its event loop, and go on; a month not added counts as empty.

@@ -38,8 +38,9 @@ double tickStep(double span, int ticks)
 }
 
 // Fills `bar` with lines rising to the right, `spacing` apart along the
-// axes, each on the same diagonals of the chart whatever the bar. Thin lines
-// without smoothing are drawn far faster than a pattern brush fills.
+// axes, on the same diagonals of the painter's coordinates whatever the bar.
+// Lines a device pixel wide without smoothing are drawn far faster than a
+// pattern brush fills; on paper they are a dot of the page's resolution wide.
 void hatch(QPainter &painter, const QRectF &bar, double spacing)
 {
     QList<QLineF> lines;
@@ -49,13 +50,14 @@ void hatch(QPainter &painter, const QRectF &bar, double spacing)
     painter.save();
     painter.setClipRect(bar, Qt::IntersectClip);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(painter.pen().color(), 0));
+    const bool screen = painter.paintEngine()->type() == QPaintEngine::Raster;
+    painter.setPen(QPen(painter.pen().color(), screen ? 0 : 1));
     painter.drawLines(lines);
     painter.restore();
 }
 
-// Of dots that fall on the same device pixel, the first: a month of thousands
-// of readings has many on one pixel, and each would be drawn again over itself.
+// Of dots whose centres fall on the same device pixel, the first: a month of
+// thousands of readings has many on one pixel, each drawn again over itself.
 std::vector<QPointF> onePerDevicePixel(const QPainter &painter, const std::vector<QPointF> &centres)
 {
     if (centres.empty())

@@ -8,9 +8,10 @@
 
 #include <QAbstractListModel>
 
-// The record list behind ListBox1: the month's lines as bytes, shown decoded
-// (bytes that are not valid UTF-8 appear as the replacement character). A row
-// shows the start of a very long line, as much as the list can hold.
+// The record list behind ListBox1, and the overview's unreadable lines: lines
+// as bytes, shown decoded (bytes that are not valid UTF-8 appear as the
+// replacement character). A row shows the start of a very long line, as much
+// as the list can hold.
 class RecordListModel : public QAbstractListModel {
     Q_OBJECT
 

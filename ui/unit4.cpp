@@ -37,10 +37,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Lines added up at one turn of the event loop: far less work than loading a
-// month of them, so that a month of many thousand lines freezes no window.
-constexpr std::size_t linesPerTurn = 4000;
-
 QString countedDaysText(const logbook::Figures &figures)
 {
     return u"Mrazové dny (pod 0 °C): %1\nLedové dny (celý den pod 0 °C): %2\nLetní dny (25 °C a víc): %3\n"
@@ -107,8 +103,9 @@ void TForm4::createControls()
     m_unreadable = new QListView(this);
     m_unreadable->setObjectName(u"Unreadable"_s);
     m_unreadable->setModel(m_unreadableLines);
-    // Thousands of lines or a line of megabytes, laid out as fast as a few.
-    m_unreadable->setUniformItemSizes(true);
+    // Thousands of lines laid out a hundred at a turn of the event loop; each
+    // row measures only the start of a long line, and scrolls along it.
+    m_unreadable->setLayoutMode(QListView::Batched);
     m_unreadable->setTextElideMode(Qt::ElideNone);
     m_unreadable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_unreadable->setAccessibleName(u"Nečitelné řádky"_s);

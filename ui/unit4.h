@@ -38,6 +38,11 @@ public:
     // the load of one month, then shows the figures with month `month` (1 to
     // 12) in the chart.
     void refresh(int month);
+    // Lines added up at one turn of the event loop: far less work than
+    // loading a month of them, so that a month of many thousand lines
+    // freezes no window.
+    static constexpr std::size_t linesPerTurn = 4000;
+
     // Whether the months are being read; the exports wait until they are.
     bool reading() const { return m_reading; }
     // The month the chart shows.

@@ -45,6 +45,14 @@ logbook::LineList january()
                    {"poznámka psaná rukou", "32.1.     7:00         1°C       0mm              "});
 }
 
+// The figures of month `month` added up alone.
+Figures monthFigures(int month, const logbook::LineList &lines)
+{
+    logbook::YearTally tally;
+    tally.addMonth(month, lines);
+    return tally.figures().months[static_cast<std::size_t>(month - 1)];
+}
+
 void expectFigure(const std::optional<logbook::DayValue> &figure, double value, int month, int day, const char *name)
 {
     ASSERT_TRUE(figure) << name;
@@ -57,7 +65,7 @@ void expectFigure(const std::optional<logbook::DayValue> &figure, double value, 
 
 TEST(DiaryFigures, AMonthAddsUpAsByHand)
 {
-    const Figures figures = logbook::monthFigures(1, january());
+    const Figures figures = monthFigures(1, january());
 
     EXPECT_EQ(figures.records, 8);
     EXPECT_EQ(figures.daysWithRecord, 4);
@@ -82,7 +90,7 @@ TEST(DiaryFigures, AMonthAddsUpAsByHand)
 
 TEST(DiaryFigures, AMonthWithNoReadingsHasNoExtremesNorMeans)
 {
-    const Figures figures = logbook::monthFigures(3, monthOf(3, {{"4", "7:00", "", "", "zataženo", ""}}));
+    const Figures figures = monthFigures(3, monthOf(3, {{"4", "7:00", "", "", "zataženo", ""}}));
 
     EXPECT_EQ(figures.records, 1);
     EXPECT_EQ(figures.daysWithRecord, 1);
@@ -96,20 +104,20 @@ TEST(DiaryFigures, AMonthWithNoReadingsHasNoExtremesNorMeans)
 
 TEST(DiaryFigures, CountedDaysAtTheirBounds)
 {
-    const Figures figures = logbook::monthFigures(4,
-                                                  monthOf(4,
-                                                          {
-                                                              {"1", "7:00", "0", "", "", ""},
-                                                              {"1", "14:00", "-1", "", "", ""},
-                                                              {"2", "7:00", "0", "", "", ""},
-                                                              {"3", "14:00", "25", "", "", ""},
-                                                              {"4", "14:00", "24,9", "", "", ""},
-                                                              {"5", "14:00", "30", "", "", ""},
-                                                              {"6", "7:00", "", "0,09", "", ""},
-                                                              {"7", "7:00", "", "0,95", "", ""},
-                                                              {"7", "21:00", "", "0,05", "", ""},
-                                                              {"8", "7:00", "", "9,9", "", ""},
-                                                          }));
+    const Figures figures = monthFigures(4,
+                                         monthOf(4,
+                                                 {
+                                                     {"1", "7:00", "0", "", "", ""},
+                                                     {"1", "14:00", "-1", "", "", ""},
+                                                     {"2", "7:00", "0", "", "", ""},
+                                                     {"3", "14:00", "25", "", "", ""},
+                                                     {"4", "14:00", "24,9", "", "", ""},
+                                                     {"5", "14:00", "30", "", "", ""},
+                                                     {"6", "7:00", "", "0,09", "", ""},
+                                                     {"7", "7:00", "", "0,95", "", ""},
+                                                     {"7", "21:00", "", "0,05", "", ""},
+                                                     {"8", "7:00", "", "9,9", "", ""},
+                                                 }));
 
     // Frost below 0 °C, ice all day below 0 °C: 0 °C is neither.
     EXPECT_EQ(figures.frostDays, 1);
@@ -124,13 +132,13 @@ TEST(DiaryFigures, CountedDaysAtTheirBounds)
 
 TEST(DiaryFigures, TheWettestDayIsTheFirstOfEqualDaysAndNeverADayWithout)
 {
-    const Figures equal = logbook::monthFigures(
+    const Figures equal = monthFigures(
         5,
         monthOf(
             5,
             {{"1", "7:00", "", "0,3", "", ""}, {"2", "7:00", "", "0,1", "", ""}, {"2", "14:00", "", "0,2", "", ""}}));
     expectFigure(equal.wettestDay, 0.3, 5, 1, "equal");
-    const Figures dry = logbook::monthFigures(5, monthOf(5, {{"1", "7:00", "", "0", "", ""}}));
+    const Figures dry = monthFigures(5, monthOf(5, {{"1", "7:00", "", "0", "", ""}}));
     EXPECT_FALSE(dry.wettestDay);
     ASSERT_TRUE(dry.precipitationTotal);
     EXPECT_DOUBLE_EQ(*dry.precipitationTotal, 0);
@@ -181,8 +189,8 @@ TEST(DiaryFigures, MonthsAddedInPartsAddUpAsAddedAtOnce)
     atOnce.addMonth(2, lines[1]);
     atOnce.addMonth(1, lines[0]);
 
-    // January's ten lines in parts of 1, 2, 4 and 3, the last part asking for
-    // more lines than are left, with February's between them.
+    // January's ten lines in parts of 1, 2, none, 4 and 3, the last part
+    // asking for more lines than are left, with February's between them.
     logbook::YearTally inParts;
     inParts.addLines(1, lines[0], 0, 1);
     inParts.addLines(2, lines[1], 0, 1);
@@ -198,18 +206,17 @@ TEST(DiaryFigures, MonthsAddedInPartsAddUpAsAddedAtOnce)
         EXPECT_EQ(figures.months[month], expected.months[month]) << "month " << month + 1;
     EXPECT_EQ(figures.year, expected.year);
     EXPECT_EQ(figures.unreadable, expected.unreadable);
-    EXPECT_EQ(figures.months[0], logbook::monthFigures(1, lines[0]));
     EXPECT_EQ(figures.year.records, 9);
-    for (int month : {1, 2}) {
+    for (int month : {1, 2})
         EXPECT_EQ(inParts.series(month), atOnce.series(month)) << "month " << month;
-        EXPECT_EQ(inParts.series(month), logbook::monthSeries(month, lines[month - 1])) << "month " << month;
-    }
     EXPECT_EQ(inParts.series(2).temperatures.size(), 1u);
 }
 
 TEST(DiaryFigures, AMonthsSeriesHasEachReadingAtItsHourAndEachDaysPrecipitation)
 {
-    const logbook::MonthSeries series = logbook::monthSeries(1, january());
+    logbook::YearTally tally;
+    tally.addMonth(1, january());
+    const logbook::MonthSeries &series = tally.series(1);
 
     EXPECT_EQ(series.days, 31);
     ASSERT_EQ(series.temperatures.size(), 6u);
@@ -222,5 +229,5 @@ TEST(DiaryFigures, AMonthsSeriesHasEachReadingAtItsHourAndEachDaysPrecipitation)
     EXPECT_NEAR(*series.precipitation[0], 0.1, 1e-9);
     EXPECT_DOUBLE_EQ(series.precipitation[1].value_or(-1), 12);
     EXPECT_FALSE(series.precipitation[2]);
-    EXPECT_EQ(logbook::monthSeries(2, {}).days, 29);
+    EXPECT_EQ(tally.series(2).days, 29);
 }

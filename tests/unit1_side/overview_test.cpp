@@ -20,6 +20,7 @@
 #include <QListView>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTest>
@@ -69,6 +70,7 @@ private slots:
     void theMonthIsChosenWithTheKeyboard();
     void numbersRoundedToZeroHaveNoMinus();
     void aBigMonthIsAddedUpWhole();
+    void aRefreshWhileReadingStartsOver();
 
 private:
     // Clicks "Přehled" and waits until the saved months are read.
@@ -82,6 +84,8 @@ private:
         return m_form4->findChild<QTableView *>(u"YearTable"_s)->model()->index(row, column).data().toString();
     }
     QComboBox *month() const { return m_form4->findChild<QComboBox *>(u"Month"_s); }
+    // January of `records` record lines and a line of a megabyte that is none.
+    void writeBigJanuary(int records);
     // The month files' bytes and times, to see that nothing here writes them.
     QMap<QString, MonthFile> monthFiles() const;
     TForm1 &form() const { return *m_fixture->form; }
@@ -340,11 +344,8 @@ void OverviewTest::numbersRoundedToZeroHaveNoMinus()
     QCOMPARE(model.index(0, 2).data().toString(), u"-0,1 (3.)"_s);
 }
 
-void OverviewTest::aBigMonthIsAddedUpWhole()
+void OverviewTest::writeBigJanuary(int records)
 {
-    // More lines than are added up at one turn, twice over and one more, a
-    // reading on each day of the month; then a line of a megabyte, no record.
-    constexpr int records = 8'001;
     QByteArray big;
     for (int line = 0; line < records; ++line) {
         const std::string record = logbook::recordLine({std::to_string(line % 31 + 1), "7:00", "1", "", "", ""}, 1);
@@ -352,14 +353,46 @@ void OverviewTest::aBigMonthIsAddedUpWhole()
     }
     big += QByteArray(1024 * 1024, 'x') + "\r\n";
     m_fixture->writeLog(u"leden.oblak"_s, big);
+}
+
+void OverviewTest::aBigMonthIsAddedUpWhole()
+{
+    // More lines than are added up at one turn, twice over and one more, a
+    // reading on each day of the month; then a line of a megabyte, no record,
+    // and in December a short one.
+    const int records = 2 * static_cast<int>(TForm4::linesPerTurn) + 1;
+    writeBigJanuary(records);
+    m_fixture->writeLog(u"prosinec.oblak"_s, "ručně\r\n");
 
     QVERIFY(openOverview());
     QCOMPARE(cell(0, 0), QString::number(records));
     QCOMPARE(cell(0, 1), u"31"_s);
     QCOMPARE(cell(12, 0), QString::number(records + 1));
-    const QAbstractItemModel *unreadable = m_form4->findChild<QListView *>(u"Unreadable"_s)->model();
-    QCOMPARE(unreadable->rowCount(), 1);
+    auto *list = m_form4->findChild<QListView *>(u"Unreadable"_s);
+    const QAbstractItemModel *unreadable = list->model();
+    QCOMPARE(unreadable->rowCount(), 2);
     QVERIFY(unreadable->index(0, 0).data().toString().startsWith(u"Leden: xxx"_s));
+    QCOMPARE(unreadable->index(1, 0).data().toString(), u"Prosinec: ručně"_s);
+    // The long line can be scrolled along, though a short one follows it.
+    QVERIFY(QTest::qWaitFor([list] { return list->horizontalScrollBar()->maximum() > list->width(); }));
+}
+
+void OverviewTest::aRefreshWhileReadingStartsOver()
+{
+    const int records = 2 * static_cast<int>(TForm4::linesPerTurn) + 1;
+    writeBigJanuary(records);
+    QVERIFY(uitest::click(control(form(), u"Label23"_s)));
+    // January loaded and a part of it added up, then read again from the start.
+    for (int turn = 0; turn < 2; ++turn)
+        QCoreApplication::processEvents();
+    QVERIFY(m_form4->reading());
+    m_form4->refresh(3);
+
+    QVERIFY(figuresShown());
+    QCOMPARE(cell(0, 0), QString::number(records));
+    QCOMPARE(cell(12, 0), QString::number(records + 1));
+    QCOMPARE(m_form4->chartMonth(), 3);
+    QCOMPARE(month()->currentIndex(), 2);
 }
 
 void OverviewTest::theMonthIsChosenWithTheKeyboard()
