@@ -27,6 +27,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -132,13 +133,18 @@ void TForm4::createControls()
     buttons->addWidget(m_savePdf);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_note);
-    layout->addWidget(m_table, 1);
+    layout->addWidget(m_table);
     layout->addLayout(monthRow);
     layout->addLayout(chartRow, 1);
     layout->addWidget(unreadableLabel);
     layout->addWidget(m_unreadable);
     layout->addLayout(buttons);
-    resize(900, 720);
+    // Wide enough for every column where the system's font makes them wider.
+    m_table->resizeColumnsToContents();
+    const int tableWidth = m_table->verticalHeader()->sizeHint().width() + m_table->horizontalHeader()->length()
+        + 2 * m_table->frameWidth() + m_table->verticalScrollBar()->sizeHint().width();
+    const QMargins margins = layout->contentsMargins();
+    resize(std::max(900, tableWidth + margins.left() + margins.right()), 720);
 
     connect(m_month, &QComboBox::currentIndexChanged, this, [this](int index) {
         m_chartMonth = index + 1;
@@ -203,6 +209,7 @@ void TForm4::showFigures()
 {
     const logbook::YearFigures figures = m_tally.figures();
     m_figures->setFigures(figures);
+    showWholeTable();
     logbook::LineList unreadable;
     for (const QString &caption : std::as_const(m_unloadedMonths))
         unreadable.append(QString(caption + u": soubor měsíce se nepodařilo přečíst"_s).toStdString());
@@ -218,6 +225,16 @@ void TForm4::showFigures()
     showMonth(m_chartMonth);
     m_saveTable->setEnabled(true);
     m_savePdf->setEnabled(true);
+}
+
+void TForm4::showWholeTable()
+{
+    // Every row in view, the year's last, and no more: the chart takes the
+    // rest. The window is made as wide as the columns; narrowed, the table
+    // scrolls.
+    m_table->resizeRowsToContents();
+    m_table->setFixedHeight(m_table->horizontalHeader()->sizeHint().height() + m_table->verticalHeader()->length()
+                            + 2 * m_table->frameWidth());
 }
 
 void TForm4::showMonth(int month)

@@ -58,6 +58,7 @@ private:
     void createControls();
     void readOn();
     void showFigures();
+    void showWholeTable();
     void showMonth(int month);
     void saveTable();
     void savePdf();

@@ -170,6 +170,10 @@ void OverviewTest::showsTheFiguresOfTheSavedMonths()
     QCOMPARE(YearTableModel::rowHeading(12), u"Rok"_s);
     QCOMPARE(cell(12, 0), u"5"_s);
     QCOMPARE(cell(12, 2), u"-6,0 (1. 1.)"_s);
+    // The whole year in view as the window opens: the year's row and the last column.
+    auto *table = m_form4->findChild<QTableView *>(u"YearTable"_s);
+    const QModelIndex lastCell = table->model()->index(12, table->model()->columnCount() - 1);
+    QVERIFY(QTest::qWaitFor([&] { return table->viewport()->rect().contains(table->visualRect(lastCell)); }));
 
     // The lines that are no record, with their month, and the note.
     const QAbstractItemModel *unreadable = m_form4->findChild<QListView *>(u"Unreadable"_s)->model();
