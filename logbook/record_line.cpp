@@ -24,15 +24,15 @@ std::string recordLine(const RecordFields &fields, int month)
     std::string line;
     appendField(line, day);
     line += logbook::month(month).suffix;
-    line += "     ";
+    line += record_layout::afterDate;
     appendField(line, time);
-    line += "         ";
+    line += record_layout::afterTime;
     appendField(line, temperature);
-    line += "\u00B0C       ";
+    line += record_layout::afterTemperature;
     appendField(line, precipitation);
-    line += "mm       ";
+    line += record_layout::afterPrecipitation;
     appendField(line, weather);
-    line += "       ";
+    line += record_layout::afterWeather;
     appendField(line, notes);
     return line;
 }

@@ -5,6 +5,7 @@
 #include "logbook/record_reading.h"
 
 #include "logbook/month_table.h"
+#include "logbook/record_line.h"
 
 #include <algorithm>
 #include <array>
@@ -16,12 +17,7 @@ namespace {
 constexpr std::string_view minusSign = "\u2212";
 constexpr std::size_t maxWholeDigits = 9;
 constexpr std::size_t maxFractionDigits = 9;
-// The runs of spaces and units a record line is written with.
-constexpr std::string_view afterDate = "     ";
-constexpr std::string_view afterTime = "         ";
-constexpr std::string_view afterTemperature = "\u00B0C       ";
-constexpr std::string_view afterPrecipitation = "mm       ";
-constexpr std::string_view afterWeather = "       ";
+using namespace record_layout;
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 

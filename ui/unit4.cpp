@@ -162,7 +162,7 @@ void TForm4::refresh(int month)
         createControls();
     m_chartMonth = month;
     m_readMonth = 1;
-    m_readMonthLoaded = false;
+    m_nextLine.reset();
     m_tally = logbook::YearTally();
     m_unloadedMonths.clear();
     m_saveTable->setEnabled(false);
@@ -178,7 +178,7 @@ void TForm4::readOn()
 {
     const std::size_t index = static_cast<std::size_t>(m_readMonth - 1);
     logbook::LineList &lines = m_months[index];
-    if (!m_readMonthLoaded) {
+    if (!m_nextLine) {
         try {
             lines = logbook::loadMonth(m_readMonth);
         } catch (const logbook::LogbookError &) {
@@ -186,15 +186,14 @@ void TForm4::readOn()
             lines = {};
             m_unloadedMonths.append(YearTableModel::rowHeading(m_readMonth - 1));
         }
-        m_readMonthLoaded = true;
         m_nextLine = 0;
     } else {
-        const std::size_t end = std::min(m_nextLine + linesPerTurn, lines.size());
-        m_tally.addLines(m_readMonth, lines, m_nextLine, end);
+        const std::size_t end = std::min(*m_nextLine + linesPerTurn, lines.size());
+        m_tally.addLines(m_readMonth, lines, *m_nextLine, end);
         m_nextLine = end;
     }
-    if (m_readMonthLoaded && m_nextLine == lines.size()) {
-        m_readMonthLoaded = false;
+    if (*m_nextLine == lines.size()) {
+        m_nextLine.reset();
         ++m_readMonth;
     }
     if (m_readMonth <= 12) {

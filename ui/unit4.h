@@ -12,6 +12,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class Dialogs;
 class MonthChart;
@@ -73,9 +74,9 @@ private:
     logbook::YearTally m_tally;
     bool m_reading = false;
     int m_readMonth = 1; // the month being read while reading
-    bool m_readMonthLoaded = false;
-    std::size_t m_nextLine = 0; // of the month loaded, the first line not yet added up
-    int m_chartMonth = 1;       // the month the chart is to show
+    // Of that month, the first line not yet added up; none until it is loaded.
+    std::optional<std::size_t> m_nextLine;
+    int m_chartMonth = 1; // the month the chart is to show
 
     QLabel *m_note = nullptr;
     YearTableModel *m_figures = nullptr;
