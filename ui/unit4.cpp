@@ -206,9 +206,7 @@ void TForm4::readOn()
 
 void TForm4::showFigures()
 {
-    const logbook::YearFigures figures = m_tally.figures();
-    m_figures->setFigures(figures);
-    showWholeTable();
+    logbook::YearFigures figures = m_tally.figures();
     logbook::LineList unreadable;
     for (const QString &caption : std::as_const(m_unloadedMonths))
         unreadable.append(QString(caption + u": soubor měsíce se nepodařilo přečíst"_s).toStdString());
@@ -219,6 +217,9 @@ void TForm4::showFigures()
         unreadable.append(shown);
     }
     m_unreadableLines->replaceLines(std::move(unreadable));
+    // The table's figures take the year's own copy; its lines are in the list.
+    m_figures->setFigures(std::move(figures));
+    showWholeTable();
     const QSignalBlocker quiet(m_month);
     m_month->setCurrentIndex(m_chartMonth - 1);
     showMonth(m_chartMonth);

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 #include <variant>
 
 using namespace Qt::StringLiterals;
@@ -51,10 +52,10 @@ constexpr int yearRow = 12;
 
 YearTableModel::YearTableModel(QObject *parent) : QAbstractTableModel(parent) {}
 
-void YearTableModel::setFigures(const logbook::YearFigures &figures)
+void YearTableModel::setFigures(logbook::YearFigures figures)
 {
     beginResetModel();
-    m_figures = figures;
+    m_figures = std::move(figures);
     endResetModel();
 }
 

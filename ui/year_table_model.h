@@ -17,7 +17,7 @@ class YearTableModel : public QAbstractTableModel {
 public:
     explicit YearTableModel(QObject *parent = nullptr);
 
-    void setFigures(const logbook::YearFigures &figures);
+    void setFigures(logbook::YearFigures figures);
     const logbook::YearFigures &figures() const { return m_figures; }
 
     int rowCount(const QModelIndex &parent = {}) const override;
