@@ -10,6 +10,7 @@
 #include "support/files/typical_lines.h"
 
 #include "logbook/month_log.h"
+#include "support/files/test_save.h"
 
 #include <benchmark/benchmark.h>
 
@@ -37,7 +38,7 @@ void saveWithLogbook(benchmark::State &state)
     const logbook::LineList &lines = linesOf(state.range(0));
     const long faultsBefore = minorPageFaults();
     for (auto _ : state)
-        logbook::saveMonth(1, lines);
+        logbook::saveMonth(1, lines, testSave);
     countPageFaults(state, faultsBefore);
 }
 

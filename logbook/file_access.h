@@ -5,10 +5,12 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The file system operations the month logs need; the one part of the logbook
 // that differs by platform.
@@ -46,12 +48,57 @@ std::string replaceFile(const std::string &path, const ByteSource &content);
 // that cannot be looked at counts as taken.
 bool exists(const std::string &path);
 
+// What a name stands for, a symbolic link followed to its target.
+struct Entry {
+    enum class Kind {
+        Missing,      // nothing has the name
+        DanglingLink, // a symbolic link whose target is missing
+        File,         // a regular file
+        Other,        // a folder, a pipe, a device, or a name that cannot be looked at
+    };
+    Kind kind = Kind::Missing;
+    std::uint64_t size = 0; // of a file
+    bool readOnly = false;  // a file the system marks so (Windows), which no save replaces
+};
+Entry look(const std::string &path);
+
+// A regular file opened for reading alongside whoever else has it open, to be
+// compared or copied, never locked.
+class FileReader {
+public:
+    enum class Opened {
+        Yes,
+        Held,   // another program has it open and lets nobody read it
+        Refused // missing, no regular file, or not readable by us
+    };
+
+    explicit FileReader(const std::string &path);
+    FileReader(const FileReader &) = delete;
+    FileReader &operator=(const FileReader &) = delete;
+    ~FileReader();
+
+    Opened opened() const { return m_opened; }
+    // Fills `buffer` with up to `room` bytes; 0 at the end of the file, a
+    // negative number when the read failed.
+    long long read(char *buffer, std::size_t room);
+
+private:
+    struct Handle;
+    std::unique_ptr<Handle> m_handle;
+    Opened m_opened = Opened::Refused;
+};
+
+// The names in the folder `path`, "." and ".." left out; none when it cannot
+// be read.
+std::vector<std::string> folderNames(const std::string &path);
+
 // Makes the folder `path`; true when it was made, false when it was there.
 // Fails with "Unable to create file" when it cannot be made or is no folder.
 bool makeFolder(const std::string &path);
 
 // Done; NameTaken, where something has the new name; Refused, where the entry
-// cannot be moved or read; Unwritable, where no new file can be made there.
+// cannot be moved, linked or read; Unwritable, where no new file can be made
+// or written there (no right to, or no room).
 enum class SetAside { Done, NameTaken, Refused, Unwritable };
 
 // Gives the entry at `from` (of any kind, a folder too) the name `to` in one
@@ -59,10 +106,16 @@ enum class SetAside { Done, NameTaken, Refused, Unwritable };
 // system will not move it (another volume, a file held open).
 SetAside moveWithoutReplacing(const std::string &from, const std::string &to);
 
+// Gives the file at `from` (a symbolic link's target) the second name `to`,
+// never replacing what is at `to`:
+// NameTaken then; Refused where the file system has no hard links, `to` is on
+// another volume, or the system will not link it.
+SetAside linkWithoutReplacing(const std::string &from, const std::string &to);
+
 // Copies the regular file `from`, byte for byte, into a new file `to`, made
 // durable: NameTaken when `to` exists, Refused when `from` cannot be read,
-// Unwritable when `to` cannot be made (nothing is left at `to` then). Fails
-// with "Stream write error" when the disk is full or `to` cannot be written.
+// Unwritable when `to` cannot be made or written in full (nothing is left at
+// `to` then).
 SetAside copyWithoutReplacing(const std::string &from, const std::string &to);
 
 // Removes a file or an empty folder; what cannot be removed stays.

@@ -122,13 +122,18 @@ void LineList::erase(std::size_t index)
     m_spans.erase(m_spans.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
-std::string LineList::fileBytes() const
+std::size_t LineList::fileSize() const
 {
     std::size_t total = 0;
     for (const Span &span : m_spans)
         total += span.length + 2;
+    return total;
+}
+
+std::string LineList::fileBytes() const
+{
     std::string bytes;
-    bytes.reserve(total);
+    bytes.reserve(fileSize());
     writeFileBytes([&bytes](std::string_view piece) {
         bytes += piece;
         return true;

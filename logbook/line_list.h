@@ -44,6 +44,8 @@ public:
 
     // The file form: every line followed by CR LF.
     std::string fileBytes() const;
+    // Its length in bytes.
+    std::size_t fileSize() const;
     // The same bytes given to `sink` in pieces of a bounded size, so a long
     // month is written without a copy of the whole file. False when the sink stopped.
     bool writeFileBytes(const ByteSink &sink) const;

@@ -5,6 +5,7 @@
 #include "logbook/month_log.h"
 
 #include "logbook/file_access.h"
+#include "logbook/kept_states.h"
 #include "logbook/logbook_error.h"
 #include "logbook/month_table.h"
 
@@ -19,12 +20,17 @@ LineList loadMonth(int month)
     return LineList::adoptFileBytes(std::move(file.data), file.size);
 }
 
-void saveMonth(int month, const LineList &lines)
+void saveMonth(int month, const LineList &lines, const SaveOccasion &occasion)
 {
     const file_access::ByteSource content = [&lines](const LineList::ByteSink &sink) {
         return lines.writeFileBytes(sink);
     };
     const std::string_view stem = logbook::month(month).stem;
+    std::vector<std::string> files;
+    for (FileKind kind : saveOrder)
+        files.push_back(monthFilePath(stem, kind));
+    KeptStates kept(files, {content, lines.fileSize()}, occasion.stamp, occasion.monthUnread);
+
     std::vector<std::string> changedFolders;
     // Folders are synced once at the end, also when a later file fails, so the
     // files already replaced stay replaced after a power cut.
@@ -32,13 +38,16 @@ void saveMonth(int month, const LineList &lines)
         for (const std::string &folder : changedFolders)
             file_access::syncFolder(folder);
     };
+    std::size_t replaced = 0;
     try {
-        for (FileKind kind : saveOrder) {
-            std::string folder = file_access::replaceFile(monthFilePath(stem, kind), content);
+        for (; replaced < files.size(); ++replaced) {
+            std::string folder = file_access::replaceFile(files[replaced], content);
             if (std::find(changedFolders.begin(), changedFolders.end(), folder) == changedFolders.end())
                 changedFolders.push_back(std::move(folder));
         }
     } catch (const LogbookError &) {
+        // What was kept of the files still in place goes back.
+        kept.giveBackFrom(replaced);
         try {
             syncChanged();
         } catch (const LogbookError &) {

@@ -122,8 +122,8 @@ private:
     RecordListModel *m_records = nullptr;
     bool m_placed = false; // centred on its first show, once its frame is known
     // The chosen month's files failed to load: nothing on screen came from
-    // them, so a save keeps them aside before replacing them, until they are
-    // kept or a save has gone through.
+    // them, so a save keeps aside whatever stands in its way, until a save
+    // has gone through.
     bool m_monthUnread = false;
 
     ClickableLabel *Label22 = nullptr;                  // "Kalendář": opens the calendar

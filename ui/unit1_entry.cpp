@@ -7,7 +7,6 @@
 
 #include "logbook/month_log.h"
 #include "logbook/record_line.h"
-#include "logbook/unread_month.h"
 #include "ui/dialogs.h"
 #include "ui/record_list_model.h"
 #include "ui/unit4.h"
@@ -15,6 +14,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTableView>
 
 using namespace Qt::StringLiterals;
@@ -55,15 +55,17 @@ void TForm1::Button2Click()
 // "Uložit"
 void TForm1::Button1Click()
 {
-    // Once kept, the month's unread files are safe in zálohy/. Until then
-    // they may yet come: a log folder back on its stick, say.
-    if (m_monthUnread
-        && logbook::keepUnreadMonth(mesic, m_services.clock.now().toString(u"yyyy-MM-dd-HHmm"_s).toStdString()))
-        m_monthUnread = false;
-    logbook::saveMonth(mesic, m_records->lines());
+    // An open overview shows what the files hold now, also after a save that
+    // failed part way.
+    const auto refreshOverview = qScopeGuard([this] {
+        if (m_form4 && m_form4->isVisible())
+            m_form4->refresh(m_form4->chartMonth());
+    });
+    const QByteArray stamp = m_services.clock.now().toString(u"yyyy-MM-dd-HHmm"_s).toLatin1();
+    logbook::saveMonth(mesic, m_records->lines(),
+                       {std::string_view(stamp.constData(), static_cast<std::size_t>(stamp.size())), m_monthUnread});
+    // Only a save that went through has replaced the files nobody read; until
+    // then they may yet come back (a log folder on a stick plugged in again).
     m_monthUnread = false;
     Label12->hide();
-    // An open overview shows what is saved now.
-    if (m_form4 && m_form4->isVisible())
-        m_form4->refresh(m_form4->chartMonth());
 }

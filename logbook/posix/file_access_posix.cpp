@@ -13,6 +13,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <memory>
 #include <string>
@@ -224,6 +225,57 @@ bool exists(const std::string &path)
     return ::lstat(path.c_str(), &info) == 0 || errno != ENOENT;
 }
 
+Entry look(const std::string &path)
+{
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0)
+        return S_ISREG(info.st_mode) ? Entry{Entry::Kind::File, static_cast<std::uint64_t>(info.st_size)}
+                                     : Entry{Entry::Kind::Other};
+    if (errno != ENOENT)
+        return {Entry::Kind::Other};
+    return {::lstat(path.c_str(), &info) == 0 ? Entry::Kind::DanglingLink : Entry::Kind::Missing};
+}
+
+struct FileReader::Handle {
+    UniqueFd fd;
+};
+
+FileReader::FileReader(const std::string &path) : m_handle(std::make_unique<Handle>())
+{
+    m_handle->fd.reset(::open(path.c_str(), O_RDONLY | openWithoutWaiting));
+    struct stat info {};
+    // POSIX has no share modes: nobody can keep a reader out of a file it may read.
+    if (m_handle->fd && isRegular(m_handle->fd.get(), info) && ::fcntl(m_handle->fd.get(), F_SETFL, 0) == 0)
+        m_opened = Opened::Yes;
+}
+
+FileReader::~FileReader() = default;
+
+long long FileReader::read(char *buffer, std::size_t room)
+{
+    if (m_opened != Opened::Yes)
+        return -1;
+    ssize_t got = 0;
+    do
+        got = ::read(m_handle->fd.get(), buffer, room);
+    while (got < 0 && errno == EINTR);
+    return static_cast<long long>(got);
+}
+
+std::vector<std::string> folderNames(const std::string &path)
+{
+    std::vector<std::string> names;
+    const std::unique_ptr<DIR, int (*)(DIR *)> folder(::opendir(path.c_str()), ::closedir);
+    if (!folder)
+        return names;
+    while (const dirent *entry = ::readdir(folder.get())) {
+        const std::string_view name = entry->d_name;
+        if (name != "." && name != "..")
+            names.emplace_back(name);
+    }
+    return names;
+}
+
 bool makeFolder(const std::string &path)
 {
     if (::mkdir(path.c_str(), 0777) == 0)
@@ -249,20 +301,23 @@ SetAside moveWithoutReplacing(const std::string &from, const std::string &to)
     return ::rename(from.c_str(), to.c_str()) == 0 ? SetAside::Done : SetAside::Refused;
 }
 
+SetAside linkWithoutReplacing(const std::string &from, const std::string &to)
+{
+    // A link never replaces its new name; a symbolic link is followed to the
+    // file a save replaces.
+    if (::linkat(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), AT_SYMLINK_FOLLOW) == 0)
+        return SetAside::Done;
+    return errno == EEXIST ? SetAside::NameTaken : SetAside::Refused;
+}
+
 SetAside copyWithoutReplacing(const std::string &from, const std::string &to)
 {
-    UniqueFd source(::open(from.c_str(), O_RDONLY | openWithoutWaiting));
-    struct stat info {};
-    if (!source || !isRegular(source.get(), info) || ::fcntl(source.get(), F_SETFL, 0) != 0)
+    FileReader source(from);
+    if (source.opened() != FileReader::Opened::Yes)
         return SetAside::Refused;
-    UniqueFd copy(::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, info.st_mode & 0777));
-    if (!copy) {
-        if (errno == EEXIST)
-            return SetAside::NameTaken;
-        if (isDiskFull(errno))
-            throw LogbookError(streamWriteError);
-        return SetAside::Unwritable;
-    }
+    UniqueFd copy(::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (!copy)
+        return errno == EEXIST ? SetAside::NameTaken : SetAside::Unwritable;
     // A copy that is not whole goes again.
     struct Unfinished {
         const std::string &path;
@@ -274,21 +329,19 @@ SetAside copyWithoutReplacing(const std::string &from, const std::string &to)
         }
     } unfinished{to};
 
-    constexpr std::size_t bufferSize = 1 << 16;
+    constexpr std::size_t bufferSize = 1 << 20;
     const auto buffer = std::make_unique<char[]>(bufferSize);
     for (;;) {
-        const ssize_t got = ::read(source.get(), buffer.get(), bufferSize);
-        if (got < 0 && errno == EINTR)
-            continue;
+        const long long got = source.read(buffer.get(), bufferSize);
         if (got < 0)
             return SetAside::Refused;
         if (got == 0)
             break;
         if (!writeAll(copy.get(), std::string_view(buffer.get(), static_cast<std::size_t>(got))))
-            throw LogbookError(streamWriteError);
+            return SetAside::Unwritable;
     }
     if (::fsync(copy.get()) != 0 || !copy.close())
-        throw LogbookError(streamWriteError);
+        return SetAside::Unwritable;
     unfinished.active = false;
     return SetAside::Done;
 }

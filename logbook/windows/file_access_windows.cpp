@@ -332,6 +332,84 @@ bool exists(const std::string &path)
     return error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND;
 }
 
+Entry look(const std::string &path)
+{
+    const std::wstring wide = widePath(path);
+    if (wide.empty())
+        return {Entry::Kind::Other};
+    // Opened for its details alone, which no other program's sharing refuses;
+    // a folder opens only with backup semantics.
+    UniqueHandle handle(::CreateFileW(wide.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!handle) {
+        const DWORD error = ::GetLastError();
+        if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND)
+            return {Entry::Kind::Other};
+        // The name itself is there when it is a link to nothing.
+        return {::GetFileAttributesW(wide.c_str()) != INVALID_FILE_ATTRIBUTES ? Entry::Kind::DanglingLink
+                                                                              : Entry::Kind::Missing};
+    }
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!isRegular(handle.get(), info))
+        return {Entry::Kind::Other};
+    return {Entry::Kind::File, (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow,
+            (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0};
+}
+
+struct FileReader::Handle {
+    UniqueHandle handle;
+};
+
+FileReader::FileReader(const std::string &path) : m_handle(std::make_unique<Handle>())
+{
+    const std::wstring wide = widePath(path);
+    if (wide.empty())
+        return;
+    // Read beside whoever has it open, as far as they let anyone.
+    m_handle->handle.reset(::CreateFileW(wide.c_str(), GENERIC_READ,
+                                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                         FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!m_handle->handle) {
+        m_opened = ::GetLastError() == ERROR_SHARING_VIOLATION ? Opened::Held : Opened::Refused;
+        return;
+    }
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (isRegular(m_handle->handle.get(), info))
+        m_opened = Opened::Yes;
+}
+
+FileReader::~FileReader() = default;
+
+long long FileReader::read(char *buffer, std::size_t room)
+{
+    DWORD got = 0;
+    if (m_opened != Opened::Yes
+        || !::ReadFile(m_handle->handle.get(), buffer, static_cast<DWORD>(std::min<std::size_t>(room, 1u << 30)), &got,
+                       nullptr))
+        return -1;
+    return static_cast<long long>(got);
+}
+
+std::vector<std::string> folderNames(const std::string &path)
+{
+    std::vector<std::string> names;
+    const std::wstring wide = widePath(path);
+    if (wide.empty())
+        return names;
+    WIN32_FIND_DATAW found{};
+    const HANDLE search =
+        ::FindFirstFileExW((wide + L"\\*").c_str(), FindExInfoBasic, &found, FindExSearchNameMatch, nullptr, 0);
+    if (search == INVALID_HANDLE_VALUE)
+        return names;
+    do {
+        const std::wstring name = found.cFileName;
+        if (name != L"." && name != L"..")
+            names.push_back(platform::narrow(name));
+    } while (::FindNextFileW(search, &found));
+    ::FindClose(search);
+    return names;
+}
+
 bool makeFolder(const std::string &path)
 {
     const std::wstring wide = widePath(path);
@@ -357,28 +435,29 @@ SetAside moveWithoutReplacing(const std::string &from, const std::string &to)
     return error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS ? SetAside::NameTaken : SetAside::Refused;
 }
 
-SetAside copyWithoutReplacing(const std::string &from, const std::string &to)
+SetAside linkWithoutReplacing(const std::string &from, const std::string &to)
 {
     const std::wstring wideFrom = widePath(from);
     const std::wstring wideTo = widePath(to);
     if (wideFrom.empty() || wideTo.empty())
         return SetAside::Refused;
-    // Read beside whoever has it open, as far as they let anyone.
-    UniqueHandle source(::CreateFileW(wideFrom.c_str(), GENERIC_READ,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr));
-    BY_HANDLE_FILE_INFORMATION info{};
-    if (!source || !isRegular(source.get(), info))
+    if (::CreateHardLinkW(wideTo.c_str(), wideFrom.c_str(), nullptr))
+        return SetAside::Done;
+    const DWORD error = ::GetLastError();
+    return error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS ? SetAside::NameTaken : SetAside::Refused;
+}
+
+SetAside copyWithoutReplacing(const std::string &from, const std::string &to)
+{
+    const std::wstring wideTo = widePath(to);
+    FileReader source(from);
+    if (wideTo.empty() || source.opened() != FileReader::Opened::Yes)
         return SetAside::Refused;
     UniqueHandle copy(
         ::CreateFileW(wideTo.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!copy) {
         const DWORD error = ::GetLastError();
-        if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS)
-            return SetAside::NameTaken;
-        if (isDiskFull(error))
-            throw LogbookError(streamWriteError);
-        return SetAside::Unwritable;
+        return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS ? SetAside::NameTaken : SetAside::Unwritable;
     }
     // A copy that is not whole goes again.
     struct Unfinished {
@@ -394,19 +473,19 @@ SetAside copyWithoutReplacing(const std::string &from, const std::string &to)
         }
     } unfinished{copy, wideTo};
 
-    constexpr DWORD bufferSize = 1 << 16;
+    constexpr std::size_t bufferSize = 1 << 20;
     const auto buffer = std::make_unique<char[]>(bufferSize);
     for (;;) {
-        DWORD got = 0;
-        if (!::ReadFile(source.get(), buffer.get(), bufferSize, &got, nullptr))
+        const long long got = source.read(buffer.get(), bufferSize);
+        if (got < 0)
             return SetAside::Refused;
         if (got == 0)
             break;
-        if (!writeAll(copy.get(), std::string_view(buffer.get(), got)))
-            throw LogbookError(streamWriteError);
+        if (!writeAll(copy.get(), std::string_view(buffer.get(), static_cast<std::size_t>(got))))
+            return SetAside::Unwritable;
     }
     if (!::FlushFileBuffers(copy.get()) || !copy.close())
-        throw LogbookError(streamWriteError);
+        return SetAside::Unwritable;
     unfinished.active = false;
     return SetAside::Done;
 }

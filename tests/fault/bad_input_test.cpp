@@ -5,6 +5,7 @@
 #include "logbook/month_log.h"
 #include "support/files/file_bytes.h"
 #include "support/files/scratch_folder.h"
+#include "support/files/test_save.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +68,7 @@ TEST(BadInput, OddFilesLoadWithoutACrashAndSaveBackWithCrLf)
         writeFile("log/leden.oblak", c.file);
         const logbook::LineList loaded = logbook::loadMonth(1);
         EXPECT_TRUE(linesOf(loaded) == c.lines) << loaded.size() << " lines";
-        logbook::saveMonth(1, loaded);
+        logbook::saveMonth(1, loaded, testSave);
         for (const std::string &path : monthFiles(1))
             EXPECT_TRUE(readFile(path) == c.saved) << path << " differs";
     }

@@ -10,6 +10,7 @@
 #include "support/processes/shim_environment.h"
 
 #include "logbook/logbook_error.h"
+#include "support/files/test_save.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +65,7 @@ LoadReport parseLoadReport(const std::string &text)
 TEST(ConcurrentSaves, NoLoadOrFileIsEverTorn)
 {
     ScratchFolder folder;
-    logbook::saveMonth(1, monthVersion('A'));
+    logbook::saveMonth(1, monthVersion('A'), testSave);
     const std::string count = std::to_string(savesPerWriter);
     SaverProcess reader({"loads"});
     SaverProcess first({"saves", "A", count});
@@ -107,7 +108,7 @@ TEST(ConcurrentSaves, NoLoadOrFileIsEverTorn)
 TEST(ConcurrentSaves, AFileReplacedBeforeTheLockIsRefused)
 {
     ScratchFolder folder;
-    logbook::saveMonth(1, monthVersion('A'));
+    logbook::saveMonth(1, monthVersion('A'), testSave);
     writeFile("log/leden.oblak.replacement", versionBytes('B'));
 
     SaverProcess saver({"save", "A"}, shimEnvironment({"OBLAKAN_REPLACE_BEFORE_LOCK=log/leden.oblak"}));

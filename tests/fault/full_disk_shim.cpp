@@ -13,12 +13,14 @@
 // file takes long enough for a kill to land inside it.
 //
 // Folders: with OBLAKAN_FOLDER_FSYNC_ERRNO=<e>, every fsync of a folder fails
-// with errno e, as on file systems that cannot sync one. With
+// with errno e, as on file systems that cannot sync one; with
+// OBLAKAN_FOLDER_FSYNC_FAILING=<name> too, only that of the folder <name>. With
 // OBLAKAN_FOLDER_SYNC_LOG=<file>, every fsync of a folder appends a line
 // "<folder>, file syncs before: <k>" to <file>, so a test sees that it happened.
 //
 // Saves: with OBLAKAN_NO_TMPFILE=1, unnamed temporary files (O_TMPFILE) are
-// refused as on file systems without them. With OBLAKAN_REPLACE_BEFORE_LOCK=
+// refused as on file systems without them. With OBLAKAN_NO_HARD_LINKS=1, so
+// are they and every hard link (EPERM), as on FAT and exFAT. With OBLAKAN_REPLACE_BEFORE_LOCK=
 // <path>, the first exclusive lock taken first renames <path>.replacement over
 // <path>, as another save finishing between our open and our lock would.
 
@@ -61,16 +63,32 @@ long long settingOr(const char *name, long long fallback)
     return value ? std::atoll(value) : fallback;
 }
 
+bool noHardLinks() { return settingOr("OBLAKAN_NO_HARD_LINKS", 0) != 0; }
+
+std::string pathOf(int fd)
+{
+    char path[PATH_MAX];
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    const ssize_t length = ::readlink(self.c_str(), path, sizeof path);
+    return std::string(path, length > 0 ? static_cast<size_t>(length) : 0);
+}
+
+bool folderSyncFails(int fd)
+{
+    const char *only = std::getenv("OBLAKAN_FOLDER_FSYNC_FAILING");
+    if (!only)
+        return true;
+    const std::string path = pathOf(fd);
+    const std::string name = std::string("/") + only;
+    return path.size() >= name.size() && path.compare(path.size() - name.size(), name.size(), name) == 0;
+}
+
 void recordFolderSync(int fd, long long fileSyncs)
 {
     const char *log = std::getenv("OBLAKAN_FOLDER_SYNC_LOG");
     if (!log)
         return;
-    char folder[PATH_MAX];
-    const std::string self = "/proc/self/fd/" + std::to_string(fd);
-    const ssize_t length = ::readlink(self.c_str(), folder, sizeof folder);
-    const std::string line = std::string(folder, length > 0 ? static_cast<size_t>(length) : 0)
-        + ", file syncs before: " + std::to_string(fileSyncs) + "\n";
+    const std::string line = pathOf(fd) + ", file syncs before: " + std::to_string(fileSyncs) + "\n";
     // Through the real write: the one below may cut writes to regular files short.
     const int out = ::open(log, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (out >= 0) {
@@ -109,7 +127,7 @@ extern "C" int fsync(int fd)
     if (hasType(fd, S_IFDIR)) {
         recordFolderSync(fd, fileSyncs);
         const long long error = settingOr("OBLAKAN_FOLDER_FSYNC_ERRNO", 0);
-        if (error > 0) {
+        if (error > 0 && folderSyncFails(fd)) {
             errno = static_cast<int>(error);
             return -1;
         }
@@ -133,11 +151,31 @@ extern "C" int openat(int folder, const char *path, int flags, ...)
         mode = static_cast<mode_t>(va_arg(arguments, int));
         va_end(arguments);
     }
-    if ((flags & O_TMPFILE) == O_TMPFILE && settingOr("OBLAKAN_NO_TMPFILE", 0) != 0) {
+    if ((flags & O_TMPFILE) == O_TMPFILE && (settingOr("OBLAKAN_NO_TMPFILE", 0) != 0 || noHardLinks())) {
         errno = EOPNOTSUPP;
         return -1;
     }
     return realOpenat(folder, path, flags, mode);
+}
+
+extern "C" int link(const char *from, const char *to)
+{
+    static auto *const realLink = nextDefinition<int(const char *, const char *)>("link");
+    if (noHardLinks()) {
+        errno = EPERM;
+        return -1;
+    }
+    return realLink(from, to);
+}
+
+extern "C" int linkat(int fromFolder, const char *from, int toFolder, const char *to, int flags)
+{
+    static auto *const realLinkat = nextDefinition<int(int, const char *, int, const char *, int)>("linkat");
+    if (noHardLinks()) {
+        errno = EPERM;
+        return -1;
+    }
+    return realLinkat(fromFolder, from, toFolder, to, flags);
 }
 
 extern "C" int flock(int fd, int operation)

@@ -6,6 +6,7 @@
 #include "support/files/file_bytes.h"
 #include "support/files/month_versions.h"
 #include "support/files/scratch_folder.h"
+#include "support/files/test_save.h"
 #include "support/processes/saver_process.h"
 #include "support/processes/shim_environment.h"
 
@@ -15,9 +16,11 @@
 #include <chrono>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -55,6 +58,7 @@ struct TempFileKind {
     std::vector<std::string> environment;
     bool namedWhileWritten; // whether the copy shows in the folder while it is written
     Leftovers leftovers;
+    bool statesCopied; // no hard links: the states a save replaces are copied, not linked
 };
 
 // Writes are slowed where a copy is named while written: on a fast disk a
@@ -67,16 +71,78 @@ const char *const slowWrites = "OBLAKAN_SLOW_WRITES=200";
 // for deletion until it is complete, from the start where the file system
 // has hard links, else from just after it is made.
 const std::vector<TempFileKind> tempFileKinds{
-    {"marked for deletion on close", shimEnvironment({slowWrites}), true, Leftovers::Whole},
+    {"marked for deletion on close", shimEnvironment({slowWrites}), true, Leftovers::Whole, false},
     {"marked once made, without hard links", shimEnvironment({"OBLAKAN_NO_HARD_LINKS=1", slowWrites}), true,
-     Leftovers::WholeOrEmpty},
+     Leftovers::WholeOrEmpty, true},
 };
 #else
 const std::vector<TempFileKind> tempFileKinds{
-    {"unnamed until complete", {}, false, Leftovers::Whole},
-    {"named from the start", shimEnvironment({"OBLAKAN_NO_TMPFILE=1", slowWrites}), true, Leftovers::Any},
+    {"unnamed until complete", {}, false, Leftovers::Whole, false},
+    {"named from the start", shimEnvironment({"OBLAKAN_NO_TMPFILE=1", slowWrites}), true, Leftovers::Any, false},
+    {"named from the start, without hard links", shimEnvironment({"OBLAKAN_NO_HARD_LINKS=1", slowWrites}), true,
+     Leftovers::Any, true},
 };
 #endif
+
+// A state kept of the primary: "leden.oblak.<stamp>" or "...-<attempt>".
+struct KeptState {
+    std::string stamp;
+    int attempt = 1;
+    char version = '?';
+    bool operator<(const KeptState &other) const
+    {
+        return std::tie(stamp, attempt) < std::tie(other.stamp, other.attempt);
+    }
+};
+
+std::optional<KeptState> keptStateOf(const std::string &name)
+{
+    const std::string prefix = "leden.oblak.";
+    constexpr std::size_t stampLength = 15;
+    if (name.rfind(prefix, 0) != 0 || name.size() < prefix.size() + stampLength)
+        return std::nullopt;
+    KeptState state;
+    state.stamp = name.substr(prefix.size(), stampLength);
+    const std::string rest = name.substr(prefix.size() + stampLength);
+    if (!rest.empty()) {
+        if (rest[0] != '-')
+            return std::nullopt;
+        state.attempt = std::stoi(rest.substr(1));
+    }
+    return state;
+}
+
+// What a kill left in zálohy/: whole states of the primary only (its copies
+// are always the same state), and at most the partial copy of one where
+// states are copied; and no state kept twice in a row. True when a partial
+// copy was there.
+bool expectOnlyWholeStatesKept(const TempFileKind &kind)
+{
+    const std::filesystem::path folder = utf8Path("zálohy");
+    if (!std::filesystem::exists(folder))
+        return false;
+    bool partialCopy = false;
+    std::vector<KeptState> states;
+    for (const std::string &name : folderEntries(folder)) {
+        if (name == ".kopie-leden.oblak") {
+            EXPECT_TRUE(kind.statesCopied) << "a copy of a state where states are linked";
+            partialCopy = true;
+            continue;
+        }
+        std::optional<KeptState> state = keptStateOf(name);
+        if (!state) {
+            ADD_FAILURE() << "unexpected file zálohy/" << name;
+            continue;
+        }
+        state->version = versionOf(readFile(folder / name));
+        EXPECT_NE(state->version, '?') << "the kept state " << name << " is torn";
+        states.push_back(*state);
+    }
+    std::sort(states.begin(), states.end());
+    for (std::size_t i = 1; i < states.size(); ++i)
+        EXPECT_NE(states[i - 1].version, states[i].version) << "kept twice: " << states[i].stamp;
+    return partialCopy;
+}
 
 bool anyCopyIn(const std::vector<std::string> &names) { return std::any_of(names.begin(), names.end(), isCopyName); }
 
@@ -96,7 +162,7 @@ TEST(KilledSave, EveryFileIsAlwaysOneWholeVersion)
     for (const TempFileKind &kind : tempFileKinds) {
         SCOPED_TRACE(kind.name);
         ScratchFolder folder;
-        logbook::saveMonth(1, monthVersion('A'));
+        logbook::saveMonth(1, monthVersion('A'), testSave);
         std::cout << kind.name << ": random seed " << randomSeed << '\n';
         RecordProperty("random_seed", static_cast<int>(randomSeed));
         std::mt19937 random(randomSeed);
@@ -107,6 +173,7 @@ TEST(KilledSave, EveryFileIsAlwaysOneWholeVersion)
         int killedWithLeftover = 0;
         int killedInsideAFile = 0;
         int killedWithACopyOpen = 0;
+        int killedInsideAStatesCopy = 0;
         for (int kill = 0; kill < killCount; ++kill) {
             SCOPED_TRACE("kill " + std::to_string(kill));
             SaverProcess saver({"loop"}, kind.environment);
@@ -140,6 +207,8 @@ TEST(KilledSave, EveryFileIsAlwaysOneWholeVersion)
             }
             for (const std::string &name : monthFileNames)
                 EXPECT_TRUE(std::filesystem::exists("log/" + name)) << name << " is gone";
+            if (expectOnlyWholeStatesKept(kind))
+                ++killedInsideAStatesCopy;
             if (versions.size() > 1)
                 ++killedBetweenFiles;
             if (partialLeftover)
@@ -152,9 +221,15 @@ TEST(KilledSave, EveryFileIsAlwaysOneWholeVersion)
                 return;
         }
         expectCompleteSaveLeavesOnlyTheMonthFiles(kind);
+        const std::size_t keptStates = folderEntries(utf8Path("zálohy")).size();
         std::cout << killCount << " kills: " << killedBetweenFiles << " left the three files at different versions, "
                   << killedWithACopyOpen << " came while a copy was there, " << killedWithLeftover << " left a copy, "
-                  << killedInsideAFile << " of them partial\n";
+                  << killedInsideAFile << " of them partial, " << killedInsideAStatesCopy
+                  << " came while a replaced state was copied; " << keptStates << " states kept\n";
+        EXPECT_GT(keptStates, static_cast<std::size_t>(killCount));
+        if (kind.statesCopied) {
+            EXPECT_GT(killedInsideAStatesCopy, 0);
+        }
         // The kills really landed between the files of a save, and, where the
         // copy is named while written, inside the writing of one.
         EXPECT_GT(killedBetweenFiles, 0);

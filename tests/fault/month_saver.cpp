@@ -4,7 +4,8 @@
 
 // Saves and loads January in the current working folder for the fault tests,
 // in a process of its own so that it can be killed, run beside others, or run
-// with a shim that makes the disk look full.
+// with a shim that makes the disk look full. The states a save replaces are
+// kept under the stamp OBLAKAN_SAVE_STAMP, or else under one of the clock's.
 //
 //   month_saver loop            save A, B, A, B ... writing "." after each save
 //   month_saver save <A|B>      save once, print "saved" or the failure
@@ -18,6 +19,8 @@
 #include "support/files/month_versions.h"
 
 #include <atomic>
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -43,6 +46,27 @@ bool isLockedOut(const std::string &message)
 
 void awaitGo() { std::cin.get(); }
 
+// The stamp the states a save replaces are kept under: OBLAKAN_SAVE_STAMP, or
+// one made of the milliseconds of the clock, in the stamp's shape, so that
+// the states kept by saves one after another, in one saver or in many, sort
+// in the order they were kept.
+std::string saveStamp()
+{
+    if (const char *given = std::getenv("OBLAKAN_SAVE_STAMP"))
+        return given;
+    const auto now =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch());
+    std::string digits = std::to_string(now.count() % 1'000'000'000'000);
+    digits.insert(0, 12 - digits.size(), '0');
+    return digits.substr(0, 4) + '-' + digits.substr(4, 2) + '-' + digits.substr(6, 2) + '-' + digits.substr(8);
+}
+
+void save(char version)
+{
+    const std::string stamp = saveStamp();
+    logbook::saveMonth(1, monthVersion(version), {stamp});
+}
+
 enum class Copy { Whole, Torn, Held };
 
 // A copy that is there but cannot be opened is held: on Windows a save holds
@@ -60,7 +84,7 @@ Copy readCopy(const char *path)
 int saveAlternately()
 {
     for (int i = 0; i < maxLoopSaves; ++i) {
-        logbook::saveMonth(1, monthVersion(i % 2 ? 'B' : 'A'));
+        save(i % 2 ? 'B' : 'A');
         if (!(std::cout << '.' << std::flush))
             return 1;
     }
@@ -70,7 +94,7 @@ int saveAlternately()
 int saveOnce(char version)
 {
     try {
-        logbook::saveMonth(1, monthVersion(version));
+        save(version);
         std::cout << "saved";
     } catch (const logbook::LogbookError &error) {
         std::cout << error.what();
@@ -86,7 +110,7 @@ int saveRepeatedly(char version, int count)
     std::vector<std::string> others;
     for (int attempt = 0; saved < count && attempt < 1000 * count; ++attempt) {
         try {
-            logbook::saveMonth(1, monthVersion(version));
+            save(version);
             ++saved;
         } catch (const logbook::LogbookError &error) {
             if (isLockedOut(error.what()))

@@ -7,6 +7,7 @@
 #include "support/files/logbook_error_of.h"
 #include "support/files/month_versions.h"
 #include "support/files/scratch_folder.h"
+#include "support/files/test_save.h"
 #include "support/processes/unprivileged.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +30,7 @@ mode_t modeOf(const std::string &path)
 
 class Permissions : public ::testing::Test {
 protected:
-    void SetUp() override { logbook::saveMonth(1, monthVersion('A')); }
+    void SetUp() override { logbook::saveMonth(1, monthVersion('A'), testSave); }
 
     void expectJanuary(char primary, char csv, char txt)
     {
@@ -41,7 +42,7 @@ protected:
 
     static std::string saveB()
     {
-        return logbookErrorOf([] { logbook::saveMonth(1, monthVersion('B')); });
+        return logbookErrorOf([] { logbook::saveMonth(1, monthVersion('B'), testSave); });
     }
 
     ScratchFolder m_folder;
@@ -69,7 +70,7 @@ TEST_F(Permissions, AnUnprivilegedUserSavesAndLoadsInAFolderOfTheirOwn)
 {
     // The other cases are refusals; this shows the user could save at all.
     EXPECT_EQ(runUnprivileged([] {
-                  logbook::saveMonth(1, monthVersion('B'));
+                  logbook::saveMonth(1, monthVersion('B'), testSave);
                   return logbook::loadMonth(1) == monthVersion('B') ? "loaded" : "load differs";
               }),
               "loaded");
@@ -81,7 +82,7 @@ TEST_F(Permissions, ModesOfExistingFilesAreKept)
     ::chmod("log/leden.oblak", 0640);
     ::chmod("log/leden.csv", 0600);
     ::chmod("log/leden.txt", 0604);
-    logbook::saveMonth(1, monthVersion('B'));
+    logbook::saveMonth(1, monthVersion('B'), testSave);
     expectJanuary('B', 'B', 'B');
     EXPECT_EQ(modeOf("log/leden.oblak"), 0640u);
     EXPECT_EQ(modeOf("log/leden.csv"), 0600u);
@@ -95,7 +96,7 @@ TEST_F(Permissions, NewFilesGetTheUsualModeLessTheUmask)
         fs::remove_all("log");
         fs::create_directory("log");
         const mode_t previous = ::umask(umask);
-        logbook::saveMonth(1, monthVersion('B'));
+        logbook::saveMonth(1, monthVersion('B'), testSave);
         ::umask(previous);
         for (const std::string &path : monthFiles(1))
             EXPECT_EQ(modeOf(path), 0666u & ~umask) << path;
@@ -107,7 +108,7 @@ TEST_F(Permissions, TheOwnerOfAFileIsKeptWhenRootSavesIt)
     if (::geteuid() != 0)
         GTEST_SKIP() << "only root can save a file another user owns";
     ASSERT_EQ(::chown("log/leden.oblak", 65534, 65534), 0);
-    logbook::saveMonth(1, monthVersion('B'));
+    logbook::saveMonth(1, monthVersion('B'), testSave);
     struct stat info {};
     ASSERT_EQ(::stat("log/leden.oblak", &info), 0);
     EXPECT_EQ(info.st_uid, 65534u);
@@ -122,7 +123,7 @@ TEST_F(Permissions, ASymlinkedPrimaryIsWrittenThroughAndStaysALink)
     fs::create_symlink("../elsewhere/leden.oblak", "log/leden.oblak");
     ASSERT_EQ(logbook::loadMonth(1), monthVersion('A'));
 
-    logbook::saveMonth(1, monthVersion('B'));
+    logbook::saveMonth(1, monthVersion('B'), testSave);
     ASSERT_TRUE(fs::is_symlink("log/leden.oblak"));
     EXPECT_EQ(fs::read_symlink("log/leden.oblak"), "../elsewhere/leden.oblak");
     EXPECT_EQ(versionOf(readFile("elsewhere/leden.oblak")), 'B');

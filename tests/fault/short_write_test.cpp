@@ -7,6 +7,7 @@
 #include "support/files/logbook_error_of.h"
 #include "support/files/month_versions.h"
 #include "support/files/scratch_folder.h"
+#include "support/files/test_save.h"
 #include "support/processes/child_process.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,7 @@ std::string saveWithFileSizeLimit(rlim_t limit)
         const rlimit cap{limit, limit};
         if (::setrlimit(RLIMIT_FSIZE, &cap) != 0)
             return std::string("setrlimit failed");
-        return logbookErrorOf([] { logbook::saveMonth(1, monthVersion('B')); });
+        return logbookErrorOf([] { logbook::saveMonth(1, monthVersion('B'), testSave); });
     });
 }
 
@@ -40,7 +41,7 @@ TEST(ShortWrite, ACutShortSaveFailsAndLeavesTheOldContent)
     ASSERT_GT(versionBytes('B').size(), oldSize + 1);
     for (rlim_t limit : {rlim_t{0}, rlim_t{4096}, oldSize + 1}) {
         SCOPED_TRACE("file size limit " + std::to_string(limit));
-        logbook::saveMonth(1, monthVersion('A'));
+        logbook::saveMonth(1, monthVersion('A'), testSave);
         EXPECT_EQ(saveWithFileSizeLimit(limit), "Stream write error");
         for (const std::string &path : monthFiles(1))
             EXPECT_EQ(versionOf(readFile(path)), 'A') << path;

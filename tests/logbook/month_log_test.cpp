@@ -6,6 +6,7 @@
 #include "support/files/file_bytes.h"
 #include "support/files/logbook_error_of.h"
 #include "support/files/scratch_folder.h"
+#include "support/files/test_save.h"
 #include "support/processes/lock_holder.h"
 
 #include <gtest/gtest.h>
@@ -47,7 +48,8 @@ TEST_F(MonthLog, SaveWritesTheSameBytesToAllThreeFiles)
     saveMonth(1,
               lineListOf({"15.1.     8:00         -3\xC2\xB0"
                           "C",
-                          "", "16.1. druhý"}));
+                          "", "16.1. druhý"}),
+              testSave);
     const std::string expected = "15.1.     8:00         -3\xC2\xB0"
                                  "C\r\n\r\n16.1. druhý\r\n";
     expectJanuary(expected, expected, expected);
@@ -64,7 +66,7 @@ TEST_F(MonthLog, EachMonthSavesToItsOwnFiles)
         SCOPED_TRACE(stem);
         std::filesystem::remove_all("log");
         std::filesystem::create_directory("log");
-        saveMonth(month, lineListOf({stem}));
+        saveMonth(month, lineListOf({stem}), testSave);
         EXPECT_EQ(folderEntries("log"), (std::vector<std::string>{stem + ".csv", stem + ".oblak", stem + ".txt"}));
         for (const std::string &path : monthFiles(month))
             EXPECT_EQ(readFile(path), stem + "\r\n");
@@ -75,14 +77,14 @@ TEST_F(MonthLog, EachMonthSavesToItsOwnFiles)
 TEST_F(MonthLog, SaveReplacesLongerOldContentWhole)
 {
     writeJanuary(std::string(10000, 'o') + "\r\nold second line\r\n");
-    saveMonth(1, lineListOf({"new"}));
+    saveMonth(1, lineListOf({"new"}), testSave);
     expectJanuary("new\r\n", "new\r\n", "new\r\n");
 }
 
 TEST_F(MonthLog, AnEmptyListGivesThreeZeroByteFiles)
 {
     writeJanuary("old\r\n");
-    saveMonth(1, LineList());
+    saveMonth(1, LineList(), testSave);
     expectJanuary("", "", "");
     EXPECT_TRUE(loadMonth(1).empty());
 }
@@ -92,13 +94,13 @@ TEST_F(MonthLog, BytesThatAreNotUtf8SurviveSaveAndLoad)
     const std::vector<std::string> lines{"\xFF\xFE", "a\0b"s, "\xC3\x28 \x80", "\0"s,
                                          "\xEF\xBB\xBF"
                                          "bom"};
-    saveMonth(1, lineListOf(lines));
+    saveMonth(1, lineListOf(lines), testSave);
     const std::string expected = "\xFF\xFE\r\na\0b\r\n\xC3\x28 \x80\r\n\0\r\n\xEF\xBB\xBF"
                                  "bom\r\n"s;
     expectJanuary(expected, expected, expected);
     const LineList loaded = loadMonth(1);
     EXPECT_EQ(linesOf(loaded), lines);
-    saveMonth(1, loaded);
+    saveMonth(1, loaded, testSave);
     expectJanuary(expected, expected, expected);
 }
 
@@ -130,7 +132,8 @@ TEST(MonthLogWithoutLogFolder, LoadAndSaveFailAndNoFolderIsCreated)
 {
     ScratchFolder folder(ScratchFolder::Log::Omit);
     EXPECT_EQ(logbookErrorOf([] { loadMonth(1); }), "Unable to open file \"log/leden.oblak\"");
-    EXPECT_EQ(logbookErrorOf([] { saveMonth(1, lineListOf({"a"})); }), "Unable to create file \"log/leden.oblak\"");
+    EXPECT_EQ(logbookErrorOf([] { saveMonth(1, lineListOf({"a"}), testSave); }),
+              "Unable to create file \"log/leden.oblak\"");
     EXPECT_EQ(folderEntries("."), std::vector<std::string>{});
 }
 
@@ -140,7 +143,8 @@ TEST_F(MonthLog, AnExclusiveLockOnThePrimaryStopsLoadAndSave)
     LockHolder other("log/leden.oblak", LockMode::Exclusive);
     ASSERT_TRUE(other.holding());
     EXPECT_EQ(logbookErrorOf([] { loadMonth(1); }), "Unable to open file \"log/leden.oblak\"");
-    EXPECT_EQ(logbookErrorOf([] { saveMonth(1, lineListOf({"new"})); }), "Unable to create file \"log/leden.oblak\"");
+    EXPECT_EQ(logbookErrorOf([] { saveMonth(1, lineListOf({"new"}), testSave); }),
+              "Unable to create file \"log/leden.oblak\"");
     // The files after the failing one are not written either.
     expectJanuary("old\r\n", "old\r\n", "old\r\n");
 }
@@ -151,7 +155,8 @@ TEST_F(MonthLog, ASharedLockOnThePrimaryLetsLoadWorkButNotSave)
     LockHolder reader("log/leden.oblak", LockMode::Shared);
     ASSERT_TRUE(reader.holding());
     EXPECT_EQ(linesOf(loadMonth(1)), (std::vector<std::string>{"one", "two"}));
-    EXPECT_EQ(logbookErrorOf([] { saveMonth(1, lineListOf({"new"})); }), "Unable to create file \"log/leden.oblak\"");
+    EXPECT_EQ(logbookErrorOf([] { saveMonth(1, lineListOf({"new"}), testSave); }),
+              "Unable to create file \"log/leden.oblak\"");
     expectJanuary("one\r\ntwo\r\n", "one\r\ntwo\r\n", "one\r\ntwo\r\n");
 }
 
@@ -162,7 +167,8 @@ TEST_F(MonthLog, ALockOnTheCsvCopyInAnyModeStopsTheSaveThere)
         writeJanuary("old\r\n");
         LockHolder spreadsheet("log/leden.csv", mode);
         ASSERT_TRUE(spreadsheet.holding());
-        EXPECT_EQ(logbookErrorOf([] { saveMonth(1, lineListOf({"new"})); }), "Unable to create file \"log/leden.csv\"");
+        EXPECT_EQ(logbookErrorOf([] { saveMonth(1, lineListOf({"new"}), testSave); }),
+                  "Unable to create file \"log/leden.csv\"");
         expectJanuary("new\r\n", "old\r\n", "old\r\n");
         EXPECT_EQ(folderEntries("log"), januaryFiles);
     }
@@ -173,16 +179,17 @@ TEST_F(MonthLog, ALockOnTheTxtCopyStopsOnlyTheLastFile)
     writeJanuary("old\r\n");
     LockHolder other("log/leden.txt", LockMode::Exclusive);
     ASSERT_TRUE(other.holding());
-    EXPECT_EQ(logbookErrorOf([] { saveMonth(1, lineListOf({"new"})); }), "Unable to create file \"log/leden.txt\"");
+    EXPECT_EQ(logbookErrorOf([] { saveMonth(1, lineListOf({"new"}), testSave); }),
+              "Unable to create file \"log/leden.txt\"");
     expectJanuary("new\r\n", "new\r\n", "old\r\n");
 }
 
 TEST_F(MonthLog, SaveCreatesMissingFilesInTheLogFolder)
 {
-    saveMonth(1, lineListOf({"first"}));
+    saveMonth(1, lineListOf({"first"}), testSave);
     expectJanuary("first\r\n", "first\r\n", "first\r\n");
     std::filesystem::remove("log/leden.txt");
-    saveMonth(1, lineListOf({"second"}));
+    saveMonth(1, lineListOf({"second"}), testSave);
     expectJanuary("second\r\n", "second\r\n", "second\r\n");
 }
 
@@ -198,7 +205,7 @@ TEST_F(MonthLog, ACopyLeftByAKilledSaveIsReplacedByTheNextSave)
         SCOPED_TRACE(leftover);
         writeJanuary("old\r\n");
         writeFile(leftover, "killed\r\n");
-        saveMonth(1, lineListOf({"new"}));
+        saveMonth(1, lineListOf({"new"}), testSave);
         expectJanuary("new\r\n", "new\r\n", "new\r\n");
         EXPECT_EQ(folderEntries("log"), januaryFiles);
     }

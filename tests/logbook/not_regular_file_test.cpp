@@ -6,6 +6,7 @@
 #include "support/files/file_bytes.h"
 #include "support/files/logbook_error_of.h"
 #include "support/files/scratch_folder.h"
+#include "support/files/test_save.h"
 #include "support/processes/child_process.h"
 
 #include <gtest/gtest.h>
@@ -113,8 +114,9 @@ TEST(NotRegularFiles, ASaveStopsAtOnceAtTheFileThatIsNotARegularFile)
             kind.make(files[failing]);
             const auto types = typesAt(files[failing]);
 
-            EXPECT_EQ(runInChildFor(stepLimit,
-                                    [] { return logbookErrorOf([] { logbook::saveMonth(1, lineListOf({"new"})); }); }),
+            EXPECT_EQ(runInChildFor(
+                          stepLimit,
+                          [] { return logbookErrorOf([] { logbook::saveMonth(1, lineListOf({"new"}), testSave); }); }),
                       "Unable to create file \"" + files[failing] + "\"");
             for (std::size_t i = 0; i < failing; ++i)
                 EXPECT_EQ(readFile(files[i]), "new\r\n") << files[i];

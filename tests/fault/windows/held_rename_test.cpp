@@ -7,6 +7,7 @@
 #include "support/files/file_bytes.h"
 #include "support/files/month_versions.h"
 #include "support/files/scratch_folder.h"
+#include "support/files/test_save.h"
 #include "support/processes/saver_process.h"
 #include "support/processes/shim_environment.h"
 
@@ -33,7 +34,7 @@ TEST(HeldRename, AReaderInTheWayIsWaitedForAndOneThatStaysStopsTheSave)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         ScratchFolder folder;
-        logbook::saveMonth(1, monthVersion('A'));
+        logbook::saveMonth(1, monthVersion('A'), testSave);
         SaverProcess saver({"save", "B"}, shimEnvironment({c.setting}));
         EXPECT_EQ(saver.finish(), c.result);
         EXPECT_TRUE(saver.exitedCleanly());

@@ -44,6 +44,20 @@ std::vector<std::string> folderEntries(const fs::path &folder)
     return names;
 }
 
+std::map<std::string, std::string> filesUnder(const fs::path &folder)
+{
+    std::map<std::string, std::string> files;
+    if (!fs::exists(folder))
+        return files;
+    for (const fs::directory_entry &entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_directory())
+            continue;
+        const std::u8string name = entry.path().lexically_relative(folder).generic_u8string();
+        files.emplace(std::string(name.begin(), name.end()), readFile(entry.path()));
+    }
+    return files;
+}
+
 std::vector<std::string> linesOf(const logbook::LineList &list)
 {
     std::vector<std::string> lines;

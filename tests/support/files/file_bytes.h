@@ -7,6 +7,7 @@
 #include "logbook/line_list.h"
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,9 @@ void writeFile(const std::filesystem::path &path, std::string_view bytes);
 
 // The names in a folder in UTF-8, sorted, hidden ones included.
 std::vector<std::string> folderEntries(const std::filesystem::path &folder);
+// Every file under `folder`, in folders inside it too, by its path from there
+// ("a/b" on every system), with its bytes; none when there is no folder.
+std::map<std::string, std::string> filesUnder(const std::filesystem::path &folder);
 
 std::vector<std::string> linesOf(const logbook::LineList &list);
 logbook::LineList lineListOf(const std::vector<std::string> &lines);

@@ -2,10 +2,11 @@
 //
 // SPDX-License-Identifier: CC-BY-SA-4.0
 
-// A save on the entry screen after the month's files failed to load: the
-// files nobody has seen are kept whole in zálohy/ first, or, where they can
-// be neither moved nor copied, the save changes nothing. Checked as a user
-// does it, from the month button to "Uložit", and byte for byte on disk.
+// Every state a save on the entry screen replaces, kept whole in zálohy/: the
+// month as it was before a delete and before an add, and, after the month's
+// files failed to load, the files nobody has seen, or, where they can be
+// neither kept nor moved, the save changes nothing. Checked as a user does
+// it, from the month button to "Uložit", and byte for byte on disk.
 #include "support/forms/main_window_helpers.h"
 #include "ui/program_look.h"
 #include "unreadable_primary.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 #include <memory>
@@ -27,7 +29,7 @@ using uitest::control;
 namespace {
 
 // The fixture's clock reads 16 December 2026, 9:05:07.
-const QString stamp = u".nenačteno-2026-12-16-0905"_s;
+const QString stamp = u".2026-12-16-0905"_s;
 const QByteArray savedLine = "3.2.     7:00         -1°C       0mm       mlha       \r\n";
 
 // Every file under `folder` of the working folder with its bytes; a folder
@@ -47,7 +49,7 @@ QMap<QString, QByteArray> filesUnder(const QString &folder)
 
 } // namespace
 
-class UnreadMonthTest : public QObject {
+class KeptStatesTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -60,6 +62,7 @@ private slots:
     void aFileThatCannotBeKeptIsNotReplaced();
     void filesThatComeBackAfterAFailedSaveAreKept();
     void aMonthThatLoadedIsSavedWithNoCopy();
+    void everySaveKeepsTheStateItReplaces();
 
 private:
     // February chosen on the menu, a line typed and added, then "Uložit".
@@ -79,12 +82,10 @@ private:
         for (const QString &name : {u"unor.oblak"_s, u"unor.csv"_s, u"unor.txt"_s})
             m_fixture->writeLog(name, bytes);
     }
-    // February's three files kept in zálohy/, each holding `bytes`.
+    // February's three files, alike, kept once in zálohy/.
     static QMap<QString, QByteArray> februaryKept(const QByteArray &bytes)
     {
-        return {{u"zálohy/unor.oblak"_s + stamp, bytes},
-                {u"zálohy/unor.csv"_s + stamp, bytes},
-                {u"zálohy/unor.txt"_s + stamp, bytes}};
+        return {{u"zálohy/unor.oblak"_s + stamp, bytes}};
     }
     QMap<QString, QByteArray> februaryJustSaved() const
     {
@@ -94,13 +95,13 @@ private:
     std::unique_ptr<FormFixture> m_fixture;
 };
 
-void UnreadMonthTest::init()
+void KeptStatesTest::init()
 {
     m_fixture = std::make_unique<FormFixture>();
     QVERIFY(uitest::showForm(*m_fixture));
 }
 
-bool UnreadMonthTest::chooseFebruaryAddAndSave()
+bool KeptStatesTest::chooseFebruaryAddAndSave()
 {
     if (!uitest::click(button("Button5")))
         return false;
@@ -113,7 +114,7 @@ bool UnreadMonthTest::chooseFebruaryAddAndSave()
     return uitest::click(button("Button3")) && save();
 }
 
-void UnreadMonthTest::saveKeepsTheFilesThatFailedToLoad_data()
+void KeptStatesTest::saveKeepsTheFilesThatFailedToLoad_data()
 {
     QTest::addColumn<QString>("way");
     QTest::addColumn<QString>("error");
@@ -129,7 +130,7 @@ void UnreadMonthTest::saveKeepsTheFilesThatFailedToLoad_data()
                                                << QStringList{u"unor.oblak"_s, u"unor.csv"_s, u"unor.txt"_s};
 }
 
-void UnreadMonthTest::saveKeepsTheFilesThatFailedToLoad()
+void KeptStatesTest::saveKeepsTheFilesThatFailedToLoad()
 {
     QFETCH(QString, way);
     QFETCH(QString, error);
@@ -153,9 +154,9 @@ void UnreadMonthTest::saveKeepsTheFilesThatFailedToLoad()
             QVERIFY(unreadable->made());
         }
         QVERIFY(chooseFebruaryAddAndSave());
-        // A second save replaces only what the first one wrote.
-        QVERIFY(save());
     }
+    // A second save replaces only what the first one wrote.
+    QVERIFY(save());
 
     QCOMPARE(m_fixture->errorReport.messages, QStringList{error});
     const QMap<QString, QByteArray> contents{{u"unor.oblak"_s, old},
@@ -174,10 +175,10 @@ void UnreadMonthTest::saveKeepsTheFilesThatFailedToLoad()
     QCOMPARE(filesUnder(u"log"_s), log);
 }
 
-void UnreadMonthTest::aFileThatCannotBeKeptIsNotReplaced()
+void KeptStatesTest::aFileThatCannotBeKeptIsNotReplaced()
 {
     if (UnreadablePrimary::keptWhileHeld)
-        QSKIP("here every unreadable primary can be moved aside");
+        QSKIP("here every unreadable primary can be kept");
     const QByteArray old = "1.2. nikdo nečetl\r\n";
     writeFebruary(old);
     const QMap<QString, QByteArray> before = filesUnder(u"log"_s);
@@ -200,7 +201,7 @@ void UnreadMonthTest::aFileThatCannotBeKeptIsNotReplaced()
     QCOMPARE(filesUnder(u"log"_s), februaryJustSaved());
 }
 
-void UnreadMonthTest::filesThatComeBackAfterAFailedSaveAreKept()
+void KeptStatesTest::filesThatComeBackAfterAFailedSaveAreKept()
 {
     // The diary on a stick that dropped out: no log/ to load from or save to.
     QVERIFY(QDir(m_fixture->folder.path()).rmdir(u"log"_s));
@@ -219,8 +220,9 @@ void UnreadMonthTest::filesThatComeBackAfterAFailedSaveAreKept()
     QCOMPARE(filesUnder(u"log"_s), februaryJustSaved());
 }
 
-void UnreadMonthTest::aMonthThatLoadedIsSavedWithNoCopy()
+void KeptStatesTest::aMonthThatLoadedIsSavedWithNoCopy()
 {
+    // An empty month file holds nothing to keep.
     writeFebruary(QByteArray());
 
     QVERIFY(chooseFebruaryAddAndSave());
@@ -230,5 +232,41 @@ void UnreadMonthTest::aMonthThatLoadedIsSavedWithNoCopy()
     QCOMPARE(filesUnder(u"log"_s), februaryJustSaved());
 }
 
-QTEST_MAIN(UnreadMonthTest)
-#include "unread_month_test.moc"
+void KeptStatesTest::everySaveKeepsTheStateItReplaces()
+{
+    const QByteArray first = "1.1.     7:00         -2°C       0mm       jasno       \r\n";
+    const QByteArray second = "2.1.     7:00         -4°C       1mm       sníh       \r\n";
+    const QByteArray added = "3.1.     7:00         -1°C       0mm       mlha       \r\n";
+    for (const QString &name : {u"leden.oblak"_s, u"leden.csv"_s, u"leden.txt"_s})
+        m_fixture->writeLog(name, first + second);
+    QVERIFY(uitest::click(button("Button4")));
+
+    // The first line deleted and saved, a line added and saved a minute later,
+    // then saved again unchanged.
+    auto *list = control<QTableView>(*m_fixture->form, u"ListBox1"_s);
+    QVERIFY(uitest::clickRow(list, 0));
+    m_fixture->dialogs.answers = {true};
+    QVERIFY(uitest::click(button("Button2")));
+    QVERIFY(save());
+    m_fixture->clock.time = m_fixture->clock.time.addSecs(60);
+    const QStringList texts{u"3"_s, u"7:00"_s, u"-1"_s, u"0"_s, u"mlha"_s, QString()};
+    for (int i = 0; i < texts.size(); ++i) {
+        QVERIFY(uitest::click(field(i + 1)));
+        uitest::type(field(i + 1), texts.at(i));
+    }
+    QVERIFY(uitest::click(button("Button3")));
+    QVERIFY(save());
+    QVERIFY(save());
+
+    QVERIFY(m_fixture->errorReport.messages.isEmpty());
+    QCOMPARE(filesUnder(u"zálohy"_s),
+             (QMap<QString, QByteArray>{{u"zálohy/leden.oblak.2026-12-16-0905"_s, first + second},
+                                        {u"zálohy/leden.oblak.2026-12-16-0906"_s, second}}));
+    const QByteArray saved = second + added;
+    QCOMPARE(filesUnder(u"log"_s),
+             (QMap<QString, QByteArray>{
+                 {u"log/leden.csv"_s, saved}, {u"log/leden.oblak"_s, saved}, {u"log/leden.txt"_s, saved}}));
+}
+
+QTEST_MAIN(KeptStatesTest)
+#include "kept_states_test.moc"

@@ -1,0 +1,269 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
+// Every state of a month's files that a save replaces, kept whole in
+// zálohy/ first, on every system: what is kept, what is not kept twice, and
+// what a save that cannot keep a state or fails part way leaves.
+#include "logbook/kept_states.h"
+#include "logbook/month_log.h"
+#include "support/files/file_bytes.h"
+#include "support/files/logbook_error_of.h"
+#include "support/files/scratch_folder.h"
+#include "support/files/test_save.h"
+#include "support/processes/lock_holder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using logbook::saveMonth;
+using Files = std::map<std::string, std::string>;
+
+namespace {
+
+const std::string folder = "zálohy";
+
+// A state's name in zálohy/ under the test's stamp.
+std::string kept(const std::string &name, int attempt = 1)
+{
+    return logbook::keptStatePath("log/" + name, testStamp, attempt).substr(folder.size() + 1);
+}
+
+Files keptStates() { return filesUnder(utf8Path(folder)); }
+
+void writeJanuary(const std::string &bytes)
+{
+    for (const std::string &path : monthFiles(1))
+        writeFile(path, bytes);
+}
+
+Files januaryHolding(const std::string &bytes)
+{
+    return {{"leden.csv", bytes}, {"leden.oblak", bytes}, {"leden.txt", bytes}};
+}
+
+std::string saveOf(const std::vector<std::string> &lines)
+{
+    return logbookErrorOf([&lines] { saveMonth(1, lineListOf(lines), testSave); });
+}
+
+} // namespace
+
+TEST(KeptStatePath, NamesTheFileTheStampAndTheAttempt)
+{
+    EXPECT_EQ(logbook::keptStatePath("log/leden.oblak", "2026-12-18-0930"), "zálohy/leden.oblak.2026-12-18-0930");
+    EXPECT_EQ(logbook::keptStatePath("log/prosinec.txt", "2026-12-18-0930", 3),
+              "zálohy/prosinec.txt.2026-12-18-0930-3");
+}
+
+TEST(KeptStates, EachSaveKeepsWhatItReplacesAndNothingTwice)
+{
+    struct Case {
+        const char *name;
+        Files log;       // before the saves
+        Files keptFirst; // in zálohy/ before the saves
+        std::vector<std::vector<std::string>> saves;
+        Files keptAfter;
+    };
+    const std::string ab = "a\r\nb\r\n";
+    const Case cases[] = {
+        {"delete, save, add, save, save unchanged",
+         januaryHolding(ab),
+         {},
+         {{"a"}, {"a", "c"}, {"a", "c"}},
+         {{kept("leden.oblak"), ab}, {kept("leden.oblak", 2), "a\r\n"}}},
+        {"a save of what the files hold keeps nothing", januaryHolding(ab), {}, {{"a", "b"}}, {}},
+        {"a hand-edited .txt is kept beside the primary",
+         {{"leden.oblak", ab}, {"leden.csv", ab}, {"leden.txt", ab + "rukou\r\n"}},
+         {},
+         {{"c"}},
+         {{kept("leden.oblak"), ab}, {kept("leden.txt"), ab + "rukou\r\n"}}},
+        {"copies that differ from the primary but not from each other are kept once",
+         {{"leden.oblak", ab}, {"leden.csv", "x\r\n"}, {"leden.txt", "x\r\n"}},
+         {},
+         {{"c"}},
+         {{kept("leden.oblak"), ab}, {kept("leden.csv"), "x\r\n"}}},
+        {"a copy that holds the new lines already is not kept",
+         {{"leden.oblak", ab}, {"leden.csv", "c\r\n"}, {"leden.txt", ab}},
+         {},
+         {{"c"}},
+         {{kept("leden.oblak"), ab}}},
+        {"names taken go on to the next",
+         januaryHolding(ab),
+         {{kept("leden.oblak"), "earlier"}, {kept("leden.oblak", 2), "earlier 2"}},
+         {{"c"}},
+         {{kept("leden.oblak"), "earlier"}, {kept("leden.oblak", 2), "earlier 2"}, {kept("leden.oblak", 3), ab}}},
+        {"a state kept by a save killed before it replaced anything is not kept again",
+         januaryHolding(ab),
+         {{"leden.oblak.2026-12-17-2359", "older"}, {kept("leden.oblak"), ab}},
+         {{"c"}},
+         {{"leden.oblak.2026-12-17-2359", "older"}, {kept("leden.oblak"), ab}}},
+        {"an older state equal to the file does not stand in for the newest",
+         januaryHolding(ab),
+         {{"leden.oblak.2026-12-17-2359", ab}, {"leden.oblak.2026-12-18-0800", "newer"}},
+         {{"c"}},
+         {{"leden.oblak.2026-12-17-2359", ab}, {"leden.oblak.2026-12-18-0800", "newer"}, {kept("leden.oblak"), ab}}},
+        {"a new month's first save keeps nothing", {}, {}, {{"a"}}, {}},
+        {"a month's first save with only the primary keeps it",
+         {{"leden.oblak", ab}},
+         {},
+         {{"c"}},
+         {{kept("leden.oblak"), ab}}},
+        {"an empty file holds nothing to keep", januaryHolding(""), {}, {{"a"}}, {}},
+        {"bytes that are not UTF-8 are kept as they were",
+         januaryHolding("\xFF\xFE\r\n\xC3\x28\n"),
+         {},
+         {{"a"}},
+         {{kept("leden.oblak"), "\xFF\xFE\r\n\xC3\x28\n"}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchFolder scratch;
+        for (const auto &[name, bytes] : c.log)
+            writeFile("log/" + name, bytes);
+        if (!c.keptFirst.empty())
+            fs::create_directory(utf8Path(folder));
+        for (const auto &[name, bytes] : c.keptFirst)
+            writeFile(utf8Path(folder + "/" + name), bytes);
+
+        for (const std::vector<std::string> &lines : c.saves)
+            ASSERT_EQ(saveOf(lines), "(no error)");
+
+        EXPECT_EQ(keptStates(), c.keptAfter);
+        EXPECT_EQ(fs::exists(utf8Path(folder)), !c.keptAfter.empty());
+        EXPECT_EQ(filesUnder("log"), januaryHolding(lineListOf(c.saves.back()).fileBytes()));
+    }
+}
+
+TEST(KeptStates, AStateThatCannotBeKeptChangesNothingUntilItCan)
+{
+    ScratchFolder scratch;
+    writeJanuary("old\r\n");
+    writeFile(utf8Path(folder), "a file where the folder goes");
+
+    EXPECT_EQ(saveOf({"new"}), logbook::unableToCreate("zálohy/" + kept("leden.oblak")));
+    EXPECT_EQ(filesUnder("log"), januaryHolding("old\r\n"));
+    EXPECT_EQ(readFile(utf8Path(folder)), "a file where the folder goes");
+
+    fs::remove(utf8Path(folder));
+    EXPECT_EQ(saveOf({"new"}), "(no error)");
+    EXPECT_EQ(keptStates(), (Files{{kept("leden.oblak"), "old\r\n"}}));
+    EXPECT_EQ(filesUnder("log"), januaryHolding("new\r\n"));
+}
+
+TEST(KeptStates, ASaveThatFailsAtACopyKeepsThePrimarysStateOnceHoweverOftenItIsTried)
+{
+    ScratchFolder scratch;
+    writeJanuary("old\r\n");
+    {
+        LockHolder spreadsheet("log/leden.csv", LockMode::Shared);
+        ASSERT_TRUE(spreadsheet.holding());
+        for (int attempt = 0; attempt < 3; ++attempt)
+            EXPECT_EQ(saveOf({"new"}), "Unable to create file \"log/leden.csv\"");
+        EXPECT_EQ(filesUnder("log"),
+                  (Files{{"leden.oblak", "new\r\n"}, {"leden.csv", "old\r\n"}, {"leden.txt", "old\r\n"}}));
+    }
+    EXPECT_EQ(saveOf({"new"}), "(no error)");
+
+    EXPECT_EQ(keptStates(), (Files{{kept("leden.oblak"), "old\r\n"}}));
+    EXPECT_EQ(filesUnder("log"), januaryHolding("new\r\n"));
+}
+
+TEST(KeptStates, TheStateOfAFileAFailedSaveLeftInPlaceIsGivenBack)
+{
+    ScratchFolder scratch;
+    writeFile("log/leden.oblak", "old\r\n");
+    writeFile("log/leden.csv", "old\r\n");
+    writeFile("log/leden.txt", "rukou\r\n");
+    {
+        LockHolder other("log/leden.txt", LockMode::Shared);
+        ASSERT_TRUE(other.holding());
+        EXPECT_EQ(saveOf({"new"}), "Unable to create file \"log/leden.txt\"");
+        EXPECT_EQ(keptStates(), (Files{{kept("leden.oblak"), "old\r\n"}}));
+    }
+    EXPECT_EQ(saveOf({"new"}), "(no error)");
+
+    EXPECT_EQ(keptStates(), (Files{{kept("leden.oblak"), "old\r\n"}, {kept("leden.txt"), "rukou\r\n"}}));
+}
+
+TEST(KeptStates, ASaveThatReplacesNothingLeavesNoFolder)
+{
+    ScratchFolder scratch;
+    writeJanuary("old\r\n");
+    LockHolder other("log/leden.oblak", LockMode::Exclusive);
+    ASSERT_TRUE(other.holding());
+
+    EXPECT_EQ(saveOf({"new"}), "Unable to create file \"log/leden.oblak\"");
+
+    EXPECT_FALSE(fs::exists(utf8Path(folder)));
+    EXPECT_EQ(filesUnder("log"), januaryHolding("old\r\n"));
+}
+
+// The month's files failed to load: what stands in the way is kept aside.
+class UnreadMonth : public ::testing::Test {
+protected:
+    static std::string saveFebruary()
+    {
+        return logbookErrorOf([] { saveMonth(2, lineListOf({"new"}), {testStamp, true}); });
+    }
+
+    ScratchFolder m_scratch;
+};
+
+TEST_F(UnreadMonth, AFolderInPlaceOfThePrimaryIsMovedAsideWithWhatItHolds)
+{
+    fs::create_directory("log/unor.oblak");
+    writeFile("log/unor.oblak/uvnitř", "inside\r\n");
+    writeFile("log/unor.csv", "csv\r\n");
+    writeFile("log/unor.txt", "csv\r\n");
+
+    EXPECT_EQ(saveFebruary(), "(no error)");
+
+    EXPECT_EQ(keptStates(), (Files{{kept("unor.oblak") + "/uvnitř", "inside\r\n"}, {kept("unor.csv"), "csv\r\n"}}));
+    EXPECT_EQ(filesUnder("log"), (Files{{"unor.csv", "new\r\n"}, {"unor.oblak", "new\r\n"}, {"unor.txt", "new\r\n"}}));
+}
+
+TEST_F(UnreadMonth, AFileThatCannotBeKeptPutsBackTheOnesKeptBeforeIt)
+{
+    // A folder for the primary, which moves, and every name for the .csv taken.
+    fs::create_directory("log/unor.oblak");
+    writeFile("log/unor.oblak/inside", "inside\r\n");
+    writeFile("log/unor.csv", "csv\r\n");
+    fs::create_directory(utf8Path(folder));
+    writeFile(utf8Path(folder + "/" + kept("unor.csv")), "taken");
+    for (int attempt = 2; attempt <= 1000; ++attempt)
+        writeFile(utf8Path(folder + "/" + kept("unor.csv", attempt)), "taken");
+
+    EXPECT_EQ(saveFebruary(), "Unable to create file \"log/unor.csv\"");
+
+    EXPECT_EQ(filesUnder("log"), (Files{{"unor.csv", "csv\r\n"}, {"unor.oblak/inside", "inside\r\n"}}));
+    EXPECT_EQ(keptStates().size(), 1000u);
+}
+
+TEST_F(UnreadMonth, FilesThatComeBackAfterAFailedSaveAreKeptOnce)
+{
+    // A log folder on a stick that dropped out.
+    fs::remove("log");
+    EXPECT_EQ(saveFebruary(), "Unable to create file \"log/unor.oblak\"");
+    EXPECT_FALSE(fs::exists(utf8Path(folder)));
+
+    // Back with its files, and the .txt held: the save fails part way, twice.
+    fs::create_directory("log");
+    for (const char *name : {"log/unor.oblak", "log/unor.csv", "log/unor.txt"})
+        writeFile(name, "nikdo nečetl\r\n");
+    {
+        LockHolder other("log/unor.txt", LockMode::Shared);
+        ASSERT_TRUE(other.holding());
+        EXPECT_EQ(saveFebruary(), "Unable to create file \"log/unor.txt\"");
+        EXPECT_EQ(saveFebruary(), "Unable to create file \"log/unor.txt\"");
+    }
+    EXPECT_EQ(saveFebruary(), "(no error)");
+
+    EXPECT_EQ(keptStates(), (Files{{kept("unor.oblak"), "nikdo nečetl\r\n"}}));
+    EXPECT_EQ(filesUnder("log"), (Files{{"unor.csv", "new\r\n"}, {"unor.oblak", "new\r\n"}, {"unor.txt", "new\r\n"}}));
+}
