@@ -2,20 +2,23 @@
 //
 // SPDX-License-Identifier: CC-BY-SA-4.0
 
-// Saving a month: logbook::saveMonth (three files, each replaced durably)
-// against writing the same bytes to three files with one fsync each.
+// Saving a month: logbook::saveMonth (the state it replaces kept in zálohy/,
+// then three files, each replaced durably) against writing the same bytes to
+// three files with one fsync each. Each save adds a line or takes it away
+// again, as a user does, so that each has a state to keep.
 #include "bench/ratio_report.h"
 #include "support/files/file_bytes.h"
 #include "support/files/scratch_folder.h"
+#include "support/files/test_save.h"
 #include "support/files/typical_lines.h"
 
 #include "logbook/month_log.h"
-#include "support/files/test_save.h"
 
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <fcntl.h>
+#include <filesystem>
 #include <map>
 #include <stdexcept>
 #include <unistd.h>
@@ -24,21 +27,38 @@ namespace {
 
 constexpr std::array<long, 3> lineCounts{1'000, 100'000, 1'000'000};
 
-const logbook::LineList &linesOf(long count)
+// The month, and the month with one line more.
+const std::array<logbook::LineList, 2> &versionsOf(long count)
 {
-    static std::map<long, logbook::LineList> made;
+    static std::map<long, std::array<logbook::LineList, 2>> made;
     auto found = made.find(count);
-    if (found == made.end())
-        found = made.emplace(count, typicalLines(static_cast<std::size_t>(count))).first;
+    if (found == made.end()) {
+        logbook::LineList lines = typicalLines(static_cast<std::size_t>(count));
+        logbook::LineList longer = lines;
+        longer.append(lines[0]);
+        found = made.emplace(count, std::array{std::move(lines), std::move(longer)}).first;
+    }
     return found->second;
 }
 
+const logbook::LineList &linesOf(long count) { return versionsOf(count)[0]; }
+
 void saveWithLogbook(benchmark::State &state)
 {
-    const logbook::LineList &lines = linesOf(state.range(0));
+    const std::array<logbook::LineList, 2> &versions = versionsOf(state.range(0));
+    logbook::saveMonth(1, versions[1], testSave);
     const long faultsBefore = minorPageFaults();
-    for (auto _ : state)
-        logbook::saveMonth(1, lines, testSave);
+    std::size_t next = 0;
+    for (auto _ : state) {
+        logbook::saveMonth(1, versions[next], testSave);
+        next = 1 - next;
+        // The kept states go again, or a minute's names would run out; their
+        // folder stays, as it does for a user.
+        state.PauseTiming();
+        for (const std::filesystem::directory_entry &kept : std::filesystem::directory_iterator(utf8Path("zálohy")))
+            std::filesystem::remove(kept.path());
+        state.ResumeTiming();
+    }
     countPageFaults(state, faultsBefore);
 }
 

@@ -151,6 +151,19 @@ void YearTally::addLines(int month, const LineList &lines, std::size_t from, std
               std::min(to, lines.size()), m_figures.unreadable);
 }
 
+void YearTally::setUnread(int month)
+{
+    const std::size_t index = static_cast<std::size_t>(month - 1);
+    m_figures.months[index] = {};
+    m_days->months[index] = {};
+    m_days->series[index] = {};
+    m_days->series[index].days = logbook::month(month).days;
+    std::erase_if(m_figures.unreadable, [month](const UnreadableLine &line) { return line.month == month; });
+    std::vector<int> &unread = m_figures.unreadMonths;
+    if (std::find(unread.begin(), unread.end(), month) == unread.end())
+        unread.insert(std::upper_bound(unread.begin(), unread.end(), month), month);
+}
+
 const MonthSeries &YearTally::series(int month) const { return m_days->series[static_cast<std::size_t>(month - 1)]; }
 
 YearFigures YearTally::figures() const

@@ -54,9 +54,10 @@ struct UnreadableLine {
 };
 
 struct YearFigures {
-    std::array<Figures, 12> months; // January first
-    Figures year;
+    std::array<Figures, 12> months;         // January first
+    Figures year;                           // of the months that were read
     std::vector<UnreadableLine> unreadable; // in month and file order
+    std::vector<int> unreadMonths;          // whose file could not be read: they have no figures
 };
 
 // What a month's chart draws: each temperature reading at its day and hour
@@ -89,6 +90,9 @@ public:
     // lines are added once, in file order, at once or in parts.
     void addLines(int month, const LineList &lines, std::size_t from, std::size_t to);
     void addMonth(int month, const LineList &lines) { addLines(month, lines, 0, lines.size()); }
+    // Month `month`'s file could not be read: what was added of it goes, and
+    // the figures name it among the months they lack.
+    void setUnread(int month);
     YearFigures figures() const;
     // The chart of month `month` (1 to 12) from the lines added.
     const MonthSeries &series(int month) const;

@@ -4,8 +4,10 @@
 
 #include "logbook/spreadsheet_export.h"
 
+#include "logbook/month_table.h"
 #include "logbook/record_reading.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace logbook {
@@ -54,10 +56,19 @@ void appendNumber(std::string &row, const ReadNumber &number)
 
 } // namespace
 
-std::string spreadsheetBytes(const std::array<LineList, 12> &months)
+std::string spreadsheetBytes(const std::array<LineList, 12> &months, const std::vector<int> &unreadMonths)
 {
     std::string bytes(header);
     for (int month = 1; month <= 12; ++month) {
+        if (std::find(unreadMonths.begin(), unreadMonths.end(), month) != unreadMonths.end()) {
+            bytes += std::to_string(month);
+            bytes += ";;;;;;";
+            appendText(bytes,
+                       std::string(logbook::month(month).caption)
+                           + ": soubor měsíce se nepodařilo přečíst, jeho řádky tu nejsou");
+            bytes += "\r\n";
+            continue;
+        }
         const LineList &lines = months[static_cast<std::size_t>(month - 1)];
         for (std::size_t i = 0; i < lines.size(); ++i) {
             bytes += std::to_string(month);

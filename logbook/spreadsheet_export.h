@@ -8,6 +8,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace logbook {
 
@@ -19,7 +20,9 @@ namespace logbook {
 // typed when they are no number. A line that is no record is a row with only
 // its month and the whole line in the last cell. A text that begins as a
 // formula would, after spaces too, gets an apostrophe before it; a cell with
-// ";", a quote or a line end is quoted.
-std::string spreadsheetBytes(const std::array<LineList, 12> &months);
+// ";", a quote or a line end is quoted. Each of `unreadMonths`, whose file
+// could not be read, is a row with its number and, in the last cell, that its
+// lines are missing.
+std::string spreadsheetBytes(const std::array<LineList, 12> &months, const std::vector<int> &unreadMonths = {});
 
 } // namespace logbook

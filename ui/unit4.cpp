@@ -9,6 +9,7 @@
 #include "logbook/month_log.h"
 #include "logbook/spreadsheet_export.h"
 #include "ui/dialogs.h"
+#include "ui/error_report.h"
 #include "ui/month_chart.h"
 #include "ui/present_families.h"
 #include "ui/record_list_model.h"
@@ -38,6 +39,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+const QString savedMonthsNote = u"Údaje jsou z uložených měsíců: přidané, ale neuložené řádky v nich nejsou. Počty "
+                                "dnů jsou z odečtů zapsaných v deníku, ne z maximálního a minimálního teploměru."_s;
+
 QString countedDaysText(const logbook::Figures &figures)
 {
     return u"Mrazové dny (pod 0 °C): %1\nLedové dny (celý den pod 0 °C): %2\nLetní dny (25 °C a víc): %3\n"
@@ -50,7 +54,8 @@ QString countedDaysText(const logbook::Figures &figures)
 
 } // namespace
 
-TForm4::TForm4(Dialogs &dialogs, QWidget *parent) : QWidget(parent, Qt::Tool), m_dialogs(dialogs)
+TForm4::TForm4(Dialogs &dialogs, ErrorReport &errorReport, QWidget *parent)
+    : QWidget(parent, Qt::Tool), m_dialogs(dialogs), m_errorReport(errorReport)
 {
     setObjectName(u"Form4"_s);
     setWindowTitle(u"Přehled"_s);
@@ -70,8 +75,7 @@ void TForm4::createControls()
     m_note = new QLabel(this);
     m_note->setObjectName(u"Note"_s);
     m_note->setWordWrap(true);
-    m_note->setText(u"Údaje jsou z uložených měsíců: přidané, ale neuložené řádky v nich nejsou. Počty dnů jsou "
-                    "z odečtů zapsaných v deníku, ne z maximálního a minimálního teploměru."_s);
+    m_note->setText(savedMonthsNote);
 
     m_figures = new YearTableModel(this);
     m_table = new QTableView(this);
@@ -150,10 +154,19 @@ void TForm4::createControls()
         m_chartMonth = index + 1;
         // While reading, the month is shown once the figures are.
         if (!m_reading)
-            showMonth(m_chartMonth);
+            guard([this] { showMonth(m_chartMonth); });
     });
-    connect(m_saveTable, &QPushButton::clicked, this, &TForm4::saveTable);
-    connect(m_savePdf, &QPushButton::clicked, this, &TForm4::savePdf);
+    connect(m_saveTable, &QPushButton::clicked, this, [this] { guard([this] { saveTable(); }); });
+    connect(m_savePdf, &QPushButton::clicked, this, [this] { guard([this] { savePdf(); }); });
+}
+
+void TForm4::guard(const std::function<void()> &handler)
+{
+    try {
+        handler();
+    } catch (const std::exception &failure) {
+        m_errorReport.report(QString::fromUtf8(failure.what()));
+    }
 }
 
 void TForm4::refresh(int month)
@@ -164,7 +177,6 @@ void TForm4::refresh(int month)
     m_readMonth = 1;
     m_nextLine.reset();
     m_tally = logbook::YearTally();
-    m_unloadedMonths.clear();
     m_saveTable->setEnabled(false);
     m_savePdf->setEnabled(false);
     // A refresh while reading starts the reading over.
@@ -176,15 +188,31 @@ void TForm4::refresh(int month)
 
 void TForm4::readOn()
 {
-    const std::size_t index = static_cast<std::size_t>(m_readMonth - 1);
-    logbook::LineList &lines = m_months[index];
+    try {
+        readTurn();
+    } catch (const std::exception &failure) {
+        // Memory run out on a huge month, say: the other months are read on.
+        skipMonth();
+        m_errorReport.report(QString::fromUtf8(failure.what()));
+    }
+    if (m_readMonth <= 12) {
+        QTimer::singleShot(0, this, &TForm4::readOn);
+        return;
+    }
+    m_reading = false;
+    guard([this] { showFigures(); });
+}
+
+void TForm4::readTurn()
+{
+    logbook::LineList &lines = m_months[static_cast<std::size_t>(m_readMonth - 1)];
     if (!m_nextLine) {
         try {
             lines = logbook::loadMonth(m_readMonth);
         } catch (const logbook::LogbookError &) {
-            // A month that cannot be read counts as empty, and is named.
-            lines = {};
-            m_unloadedMonths.append(YearTableModel::rowHeading(m_readMonth - 1));
+            // Named among the months the figures lack.
+            skipMonth();
+            return;
         }
         m_nextLine = 0;
     } else {
@@ -196,20 +224,26 @@ void TForm4::readOn()
         m_nextLine.reset();
         ++m_readMonth;
     }
-    if (m_readMonth <= 12) {
-        QTimer::singleShot(0, this, &TForm4::readOn);
-        return;
-    }
-    m_reading = false;
-    showFigures();
+}
+
+void TForm4::skipMonth()
+{
+    m_months[static_cast<std::size_t>(m_readMonth - 1)] = {};
+    m_tally.setUnread(m_readMonth);
+    m_nextLine.reset();
+    ++m_readMonth;
 }
 
 void TForm4::showFigures()
 {
     logbook::YearFigures figures = m_tally.figures();
     logbook::LineList unreadable;
-    for (const QString &caption : std::as_const(m_unloadedMonths))
+    QStringList unreadMonths;
+    for (int month : figures.unreadMonths) {
+        const QString caption = YearTableModel::rowHeading(month - 1);
         unreadable.append(QString(caption + u": soubor měsíce se nepodařilo přečíst"_s).toStdString());
+        unreadMonths.append(caption);
+    }
     for (const logbook::UnreadableLine &line : figures.unreadable) {
         // The line's own bytes, valid UTF-8 or not, after its month.
         std::string shown = QString(YearTableModel::rowHeading(line.month - 1) + u": "_s).toStdString();
@@ -217,6 +251,12 @@ void TForm4::showFigures()
         unreadable.append(shown);
     }
     m_unreadableLines->replaceLines(std::move(unreadable));
+    // The note, which the report prints too, names the months the figures lack.
+    QString note = savedMonthsNote;
+    if (!unreadMonths.isEmpty())
+        note += u" Nepřečtené měsíce (jejich soubor se nepodařilo přečíst, v údajích roku chybí): %1."_s.arg(
+            unreadMonths.join(u", "_s));
+    m_note->setText(note);
     // The table's figures take the year's own copy; its lines are in the list.
     m_figures->setFigures(std::move(figures));
     showWholeTable();
@@ -249,7 +289,7 @@ void TForm4::showMonth(int month)
 void TForm4::saveTable()
 {
     saveExport(u"Uložit tabulku"_s, u"oblakan-přehled.csv"_s, u"Tabulka CSV (*.csv)"_s, [this] {
-        const std::string bytes = logbook::spreadsheetBytes(m_months);
+        const std::string bytes = logbook::spreadsheetBytes(m_months, m_figures->figures().unreadMonths);
         return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
     });
 }

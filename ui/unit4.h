@@ -7,7 +7,6 @@
 #include "logbook/diary_figures.h"
 #include "logbook/line_list.h"
 
-#include <QStringList>
 #include <QWidget>
 
 #include <array>
@@ -15,6 +14,7 @@
 #include <optional>
 
 class Dialogs;
+class ErrorReport;
 class MonthChart;
 class QComboBox;
 class QLabel;
@@ -31,7 +31,8 @@ class TForm4 : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TForm4(Dialogs &dialogs, QWidget *parent = nullptr);
+    // Every failure of its handlers goes to `errorReport`, as the main window's do.
+    TForm4(Dialogs &dialogs, ErrorReport &errorReport, QWidget *parent = nullptr);
     ~TForm4() override;
 
     // Reads the saved months again, a month's load or a part of its lines at
@@ -57,7 +58,13 @@ private:
     // Most sessions never open the overview: its controls are made when it
     // is first needed, not at start.
     void createControls();
+    // Runs a handler; any failure reaches the error report, and the window goes on.
+    void guard(const std::function<void()> &handler);
     void readOn();
+    // One turn of the reading: a month loaded, or a part of its lines added up.
+    void readTurn();
+    // The month being read counts as one that could not be read; the next is read on.
+    void skipMonth();
     void showFigures();
     void showWholeTable();
     void showMonth(int month);
@@ -69,8 +76,8 @@ private:
                     const std::function<QByteArray()> &bytes);
 
     Dialogs &m_dialogs;
+    ErrorReport &m_errorReport;
     std::array<logbook::LineList, 12> m_months;
-    QStringList m_unloadedMonths;
     logbook::YearTally m_tally;
     bool m_reading = false;
     int m_readMonth = 1; // the month being read while reading

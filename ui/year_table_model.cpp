@@ -7,6 +7,7 @@
 #include "logbook/month_table.h"
 #include "ui/month_caption.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
@@ -104,13 +105,31 @@ QVariant YearTableModel::data(const QModelIndex &index, int role) const
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
         return {};
     const bool year = index.row() == yearRow;
+    // A month that could not be read has no figures, not figures of 0.
+    if (!year && isUnread(index.row() + 1))
+        return QString();
     const logbook::Figures &figures = year ? m_figures.year : m_figures.months[static_cast<std::size_t>(index.row())];
     return text(figures, index.column(), year);
+}
+
+bool YearTableModel::isUnread(int month) const
+{
+    const std::vector<int> &unread = m_figures.unreadMonths;
+    return std::find(unread.begin(), unread.end(), month) != unread.end();
 }
 
 QVariant YearTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (role != Qt::DisplayRole)
         return {};
-    return orientation == Qt::Horizontal ? heading(section) : rowHeading(section);
+    if (orientation == Qt::Horizontal)
+        return heading(section);
+    // The months that could not be read are named in their own row and in the year's.
+    if (section < yearRow)
+        return isUnread(section + 1) ? rowHeading(section) + u" (nepřečteno)"_s : rowHeading(section);
+    QStringList missing;
+    for (int month : m_figures.unreadMonths)
+        missing.append(rowHeading(month - 1));
+    return missing.isEmpty() ? rowHeading(section)
+                             : rowHeading(section) + u" (chybí "_s + missing.join(u", "_s) + u")"_s;
 }

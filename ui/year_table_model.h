@@ -30,6 +30,8 @@ public:
     static QString rowHeading(int row);
 
 private:
+    // Whether month `month` (1 to 12) could not be read.
+    bool isUnread(int month) const;
     // The text of one figure, as the table shows it.
     QString text(const logbook::Figures &figures, int column, bool year) const;
 

@@ -61,6 +61,7 @@ private slots:
     void saveKeepsTheFilesThatFailedToLoad();
     void aFileThatCannotBeKeptIsNotReplaced();
     void filesThatComeBackAfterAFailedSaveAreKept();
+    void theMonthStaysUnreadUntilASaveGoesThrough();
     void aMonthThatLoadedIsSavedWithNoCopy();
     void everySaveKeepsTheStateItReplaces();
 
@@ -217,6 +218,25 @@ void KeptStatesTest::filesThatComeBackAfterAFailedSaveAreKept()
 
     QCOMPARE(m_fixture->errorReport.messages.size(), 2);
     QCOMPARE(filesUnder(u"zálohy"_s), februaryKept(old));
+    QCOMPARE(filesUnder(u"log"_s), februaryJustSaved());
+}
+
+void KeptStatesTest::theMonthStaysUnreadUntilASaveGoesThrough()
+{
+    QVERIFY(QDir(m_fixture->folder.path()).rmdir(u"log"_s));
+    QVERIFY(chooseFebruaryAddAndSave());
+    QCOMPARE(m_fixture->errorReport.messages.size(), 2);
+
+    // Back with a folder where the primary goes, which only a month that was
+    // never read moves aside.
+    QVERIFY(QDir(m_fixture->folder.path()).mkpath(u"log/unor.oblak"_s));
+    m_fixture->writeLog(u"unor.oblak/konflikt.txt"_s, "z jiného počítače\r\n");
+    QVERIFY(save());
+
+    QCOMPARE(m_fixture->errorReport.messages.size(), 2);
+    QCOMPARE(
+        filesUnder(u"zálohy"_s),
+        (QMap<QString, QByteArray>{{u"zálohy/unor.oblak"_s + stamp + u"/konflikt.txt"_s, "z jiného počítače\r\n"}}));
     QCOMPARE(filesUnder(u"log"_s), februaryJustSaved());
 }
 

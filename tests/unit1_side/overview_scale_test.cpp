@@ -91,7 +91,7 @@ void OverviewScaleTest::initTestCase()
     m_fixture->writeLog(u"leden.oblak"_s, january);
     for (int other = 2; other <= 12; ++other)
         m_fixture->writeLog(uitest::stem(other) + u".oblak"_s, QByteArray());
-    m_form4 = new TForm4(m_fixture->dialogs, m_fixture->form.get());
+    m_form4 = new TForm4(m_fixture->dialogs, m_fixture->errorReport, m_fixture->form.get());
     m_fixture->form->setOverviewWindow(m_form4);
     QVERIFY(uitest::showForm(*m_fixture));
     QVERIFY(uitest::click(control(*m_fixture->form, u"Label23"_s)));

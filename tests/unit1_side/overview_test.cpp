@@ -25,6 +25,7 @@
 #include <QTableView>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -60,10 +61,13 @@ private slots:
     void opensOnTheMonthOfTheScreen_data();
     void opensOnTheMonthOfTheScreen();
     void showsTheFiguresOfTheSavedMonths();
-    void aMonthThatCannotBeReadIsNamedAndCountsAsEmpty();
+    void aMonthThatCannotBeReadIsNamedAndHasNoFigures();
+    void aMonthThatCannotBeReadIsNamedInTheExports();
     void theExportsWaitUntilEveryMonthIsRead();
     void opensOneWindowAndClosingOnlyHides();
     void aSaveOnTheEntryScreenIsInTheOpenOverview();
+    void aSaveThatFailsPartWayIsInTheOpenOverview();
+    void everyFailureOfTheOverviewIsReportedAndTheWindowGoesOn();
     void savesTheTableForASpreadsheet();
     void savesThePdfReport();
     void aFailedExportIsToldAndTheWindowGoesOn();
@@ -83,7 +87,17 @@ private:
     {
         return m_form4->findChild<QTableView *>(u"YearTable"_s)->model()->index(row, column).data().toString();
     }
+    QString rowHeading(int row) const
+    {
+        return m_form4->findChild<QTableView *>(u"YearTable"_s)->model()->headerData(row, Qt::Vertical).toString();
+    }
     QComboBox *month() const { return m_form4->findChild<QComboBox *>(u"Month"_s); }
+    // Saves an export through its button to `path` and gives its bytes.
+    QByteArray exported(const char *button, const QString &path);
+    // The text of a PDF as pdftotext lays it out; null where there is no pdftotext.
+    static QString pdfText(const QString &path);
+    // Types a line into the entry screen's fields and adds it.
+    [[nodiscard]] bool addLine(const QStringList &texts);
     // January of `records` record lines and a line of a megabyte that is none.
     void writeBigJanuary(int records);
     // The month files' bytes and times, to see that nothing here writes them.
@@ -103,7 +117,7 @@ void OverviewTest::init()
         if (other != 3)
             m_fixture->writeLog(uitest::stem(other) + u".oblak"_s, QByteArray());
     }
-    m_form4 = new TForm4(m_fixture->dialogs, m_fixture->form.get());
+    m_form4 = new TForm4(m_fixture->dialogs, m_fixture->errorReport, m_fixture->form.get());
     form().setOverviewWindow(m_form4);
     QVERIFY(uitest::showForm(*m_fixture));
 }
@@ -183,7 +197,7 @@ void OverviewTest::showsTheFiguresOfTheSavedMonths()
     QVERIFY(m_form4->findChild<QLabel *>(u"CountedDays"_s)->text().contains(u"Mrazové dny (pod 0 °C): 1"_s));
 }
 
-void OverviewTest::aMonthThatCannotBeReadIsNamedAndCountsAsEmpty()
+void OverviewTest::aMonthThatCannotBeReadIsNamedAndHasNoFigures()
 {
     QVERIFY(QFile::remove(m_fixture->logPath(u"zari.oblak"_s)));
     QVERIFY(openOverview());
@@ -191,8 +205,67 @@ void OverviewTest::aMonthThatCannotBeReadIsNamedAndCountsAsEmpty()
     const QAbstractItemModel *unreadable = m_form4->findChild<QListView *>(u"Unreadable"_s)->model();
     QCOMPARE(unreadable->rowCount(), 2);
     QCOMPARE(unreadable->index(0, 0).data().toString(), u"Září: soubor měsíce se nepodařilo přečíst"_s);
-    QCOMPARE(cell(8, 0), u"0"_s);
+    // No figures at all, not figures of 0; the year's say they lack it.
+    QCOMPARE(rowHeading(8), u"Září (nepřečteno)"_s);
+    for (int column = 0; column < m_form4->findChild<QTableView *>(u"YearTable"_s)->model()->columnCount(); ++column)
+        QCOMPARE(cell(8, column), QString());
+    QCOMPARE(rowHeading(12), u"Rok (chybí Září)"_s);
     QCOMPARE(cell(12, 0), u"5"_s);
+    QVERIFY(m_form4->findChild<QLabel *>(u"Note"_s)->text().endsWith(
+        u"Nepřečtené měsíce (jejich soubor se nepodařilo přečíst, v údajích roku chybí): Září."_s));
+
+    // Read again once it is back.
+    m_fixture->writeLog(u"zari.oblak"_s, QByteArray());
+    QVERIFY(openOverview());
+    QCOMPARE(rowHeading(8), u"Září"_s);
+    QCOMPARE(cell(8, 0), u"0"_s);
+    QCOMPARE(rowHeading(12), u"Rok"_s);
+}
+
+QByteArray OverviewTest::exported(const char *button, const QString &path)
+{
+    m_fixture->dialogs.savePaths = {path};
+    if (!uitest::click(m_form4->findChild<QPushButton *>(QString::fromLatin1(button))))
+        return {};
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString OverviewTest::pdfText(const QString &path)
+{
+    const QString pdftotext = QStandardPaths::findExecutable(u"pdftotext"_s);
+    if (pdftotext.isEmpty())
+        return {};
+    QProcess reader;
+    reader.start(pdftotext, {u"-layout"_s, path, u"-"_s});
+    if (!reader.waitForFinished(30000) || reader.exitCode() != 0)
+        return u"(pdftotext failed)"_s;
+    return QString::fromUtf8(reader.readAllStandardOutput());
+}
+
+void OverviewTest::aMonthThatCannotBeReadIsNamedInTheExports()
+{
+    QVERIFY(QFile::remove(m_fixture->logPath(u"zari.oblak"_s)));
+    QVERIFY(openOverview());
+    const QDir folder(m_fixture->folder.path());
+
+    QVERIFY(exported("SaveTable", folder.filePath(u"tabulka.csv"_s))
+                .endsWith("3;15;7:00;-0,4;stopy ;mlha;'=ranní\r\n"
+                          "9;;;;;;Září: soubor měsíce se nepodařilo přečíst, jeho řádky tu nejsou\r\n"));
+
+    const QString pdf = folder.filePath(u"přehled.pdf"_s);
+    QVERIFY(exported("SavePdf", pdf).startsWith("%PDF-"));
+    const QString text = pdfText(pdf);
+    if (text.isNull())
+        QSKIP("no pdftotext here to read the PDF's text with");
+    // September's row holds its name alone.
+    const QStringList lines = text.split(u'\n');
+    const auto september = std::find_if(lines.begin(), lines.end(),
+                                        [](const QString &line) { return line.trimmed().startsWith(u"Září"_s); });
+    QVERIFY(september != lines.end());
+    QCOMPARE(september->trimmed(), u"Září (nepřečteno)"_s);
+    QVERIFY(text.contains(u"Rok (chybí Září)"_s));
+    QVERIFY(text.simplified().contains(u"v údajích roku chybí): Září."_s));
 }
 
 void OverviewTest::theExportsWaitUntilEveryMonthIsRead()
@@ -225,18 +298,23 @@ void OverviewTest::opensOneWindowAndClosingOnlyHides()
     QCOMPARE(month()->currentIndex(), 0);
 }
 
+bool OverviewTest::addLine(const QStringList &texts)
+{
+    for (int i = 0; i < texts.size(); ++i) {
+        auto *edit = control(form(), u"Edit"_s + QString::number(i + 1));
+        if (!uitest::click(edit))
+            return false;
+        uitest::type(edit, texts.at(i));
+    }
+    return uitest::click(control(form(), u"Button3"_s));
+}
+
 void OverviewTest::aSaveOnTheEntryScreenIsInTheOpenOverview()
 {
     QVERIFY(uitest::click(control(form(), u"Button5"_s)));
     QVERIFY(openOverview());
     QCOMPARE(cell(1, 0), u"0"_s);
-    const QStringList texts{u"3"_s, u"7:00"_s, u"1"_s, u"0"_s, u""_s, u""_s};
-    for (int i = 0; i < texts.size(); ++i) {
-        auto *edit = control(form(), u"Edit"_s + QString::number(i + 1));
-        QVERIFY(uitest::click(edit));
-        uitest::type(edit, texts.at(i));
-    }
-    QVERIFY(uitest::click(control(form(), u"Button3"_s)));
+    QVERIFY(addLine({u"3"_s, u"7:00"_s, u"1"_s, u"0"_s, u""_s, u""_s}));
     // Added but not saved: not in the figures.
     QCOMPARE(cell(1, 0), u"0"_s);
     // The chart stays on the month the user chose there.
@@ -249,6 +327,48 @@ void OverviewTest::aSaveOnTheEntryScreenIsInTheOpenOverview()
     QCOMPARE(cell(1, 0), u"1"_s);
     QCOMPARE(cell(1, 2), u"1,0 (3.)"_s);
     QCOMPARE(month()->currentIndex(), 2);
+}
+
+void OverviewTest::aSaveThatFailsPartWayIsInTheOpenOverview()
+{
+    QVERIFY(uitest::click(control(form(), u"Button5"_s)));
+    QVERIFY(openOverview());
+    // A folder where the .csv copy goes: the primary is written, then the save fails.
+    QVERIFY(QDir(m_fixture->logPath(QString())).mkdir(u"unor.csv"_s));
+    QVERIFY(addLine({u"3"_s, u"7:00"_s, u"1"_s, u"0"_s, u""_s, u""_s}));
+
+    QVERIFY(uitest::click(control(form(), u"Button1"_s)));
+
+    QCOMPARE(m_fixture->errorReport.messages, QStringList{u"Unable to create file \"log/unor.csv\""_s});
+    QVERIFY(m_form4->reading());
+    QVERIFY(figuresShown());
+    QCOMPARE(cell(1, 0), u"1"_s);
+}
+
+void OverviewTest::everyFailureOfTheOverviewIsReportedAndTheWindowGoesOn()
+{
+#ifdef __SANITIZE_ADDRESS__
+    QSKIP("AddressSanitizer ends the program where memory runs out instead of failing the allocation");
+#endif
+    // April far larger than memory, on a file system that keeps it sparse.
+    const QString april = m_fixture->logPath(u"duben.oblak"_s);
+    if (!QFile::resize(april, qint64(8) << 40))
+        QSKIP("this file system has no room for a sparse file of 8 TiB");
+    QVERIFY(openOverview());
+    QCOMPARE(m_fixture->errorReport.messages, QStringList{u"std::bad_alloc"_s});
+    // April counts as unread, and the other months are read on.
+    QCOMPARE(rowHeading(3), u"Duben (nepřečteno)"_s);
+    QCOMPARE(cell(0, 0), u"4"_s);
+    QCOMPARE(cell(12, 0), u"5"_s);
+
+    // The save dialog failing as memory runs out.
+    m_fixture->dialogs.saveDialogOutOfMemory = true;
+    QVERIFY(uitest::click(m_form4->findChild<QPushButton *>(u"SavePdf"_s)));
+    QCOMPARE(m_fixture->errorReport.messages.size(), 2);
+    QCOMPARE(m_fixture->errorReport.messages.last(), u"std::bad_alloc"_s);
+    QVERIFY(m_form4->isVisible());
+    QVERIFY(
+        exported("SaveTable", QDir(m_fixture->folder.path()).filePath(u"tabulka.csv"_s)).startsWith("\xEF\xBB\xBF"));
 }
 
 void OverviewTest::savesTheTableForASpreadsheet()

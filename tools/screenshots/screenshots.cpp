@@ -46,6 +46,7 @@ public:
     std::unique_ptr<TForm1> newMainWindow();
     void save(QWidget *widget, const QString &name);
     Dialogs &dialogs() { return m_dialogs; }
+    ErrorReport &errorReport() { return m_errorReport; }
     // A failure means a picture would not show what it claims to.
     bool succeeded() const { return m_writeFailures == 0 && m_errorReport.messages.isEmpty(); }
 
@@ -154,7 +155,7 @@ void pictureSideWindows(Studio &studio)
     studio.save(&help, u"help"_s);
     TForm3 calendar;
     studio.save(&calendar, u"calendar"_s);
-    TForm4 overview(studio.dialogs());
+    TForm4 overview(studio.dialogs(), studio.errorReport());
     overview.refresh(1);
     while (overview.reading())
         QCoreApplication::processEvents();

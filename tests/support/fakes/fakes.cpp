@@ -4,6 +4,9 @@
 
 #include "support/fakes/fakes.h"
 
+#include <new>
+#include <utility>
+
 bool ScriptedDialogs::nextAnswer()
 {
     if (answers.empty())
@@ -25,6 +28,8 @@ QString ScriptedDialogs::chooseSaveFile(QWidget *, const QString &title, const Q
                                         const QString &filter)
 {
     savesAsked.append({title, suggestedPath, filter});
+    if (std::exchange(saveDialogOutOfMemory, false))
+        throw std::bad_alloc();
     if (savePaths.empty())
         return {};
     QString path = savePaths.front();

@@ -33,6 +33,7 @@ public:
     };
     std::deque<QString> savePaths; // next paths the save dialog gives; empty means Cancel
     QList<SaveAsked> savesAsked;
+    bool saveDialogOutOfMemory = false; // the next save dialog fails as when memory runs out
 
     bool confirm(QWidget *parent, const QString &question) override;
     void showMessage(QWidget *parent, const QString &text) override;
