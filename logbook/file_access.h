@@ -62,22 +62,22 @@ struct Entry {
 };
 Entry look(const std::string &path);
 
+// Whether another program has the file at `path` open so that a save cannot
+// replace it now: on Windows, one that keeps writers out. POSIX has no such
+// hold on a file (a lock only keeps out those who ask for it).
+bool isHeld(const std::string &path);
+
 // A regular file opened for reading alongside whoever else has it open, to be
 // compared or copied, never locked.
 class FileReader {
 public:
-    enum class Opened {
-        Yes,
-        Held,   // another program has it open and lets nobody read it
-        Refused // missing, no regular file, or not readable by us
-    };
-
     explicit FileReader(const std::string &path);
     FileReader(const FileReader &) = delete;
     FileReader &operator=(const FileReader &) = delete;
     ~FileReader();
 
-    Opened opened() const { return m_opened; }
+    // False when the file is missing, no regular file, or not readable by us.
+    bool opened() const { return m_opened; }
     // Fills `buffer` with up to `room` bytes; 0 at the end of the file, a
     // negative number when the read failed.
     long long read(char *buffer, std::size_t room);
@@ -85,7 +85,7 @@ public:
 private:
     struct Handle;
     std::unique_ptr<Handle> m_handle;
-    Opened m_opened = Opened::Refused;
+    bool m_opened = false;
 };
 
 // The names in the folder `path`, "." and ".." left out; none when it cannot

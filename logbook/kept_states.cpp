@@ -52,7 +52,7 @@ bool atEnd(FileReader &file)
 bool holds(const std::string &path, const NewContent &content)
 {
     FileReader file(path);
-    if (file.opened() != FileReader::Opened::Yes)
+    if (!file.opened())
         return false;
     const auto buffer = std::make_unique<char[]>(comparedPiece);
     bool same = true;
@@ -77,7 +77,7 @@ bool sameBytes(const std::string &a, const std::string &b)
 {
     FileReader first(a);
     FileReader second(b);
-    if (first.opened() != FileReader::Opened::Yes || second.opened() != FileReader::Opened::Yes)
+    if (!first.opened() || !second.opened())
         return false;
     const auto buffers = std::make_unique<char[]>(2 * comparedPiece);
     char *const mine = buffers.get();
@@ -279,15 +279,14 @@ void KeptStates::keepAll(const NewContent &content, std::string_view stamp, bool
                 keepOne(index, Ways::Move);
             continue;
         }
-        const FileReader::Opened readable = FileReader(file).opened();
-        if (readable == FileReader::Opened::Yes) {
-            if ((entry.size == content.size && holds(file, content)) || alreadyKept(index))
-                continue;
-            keepOne(index, monthUnread ? Ways::LinkCopyOrMove : Ways::LinkOrCopy);
-        } else if (readable == FileReader::Opened::Refused || monthUnread) {
+        // Another program holds it: the save fails on it as it always did,
+        // and its state stays in place.
+        if (file_access::isHeld(file))
+            continue;
+        if (!FileReader(file).opened())
             keepOne(index, Ways::LinkCopyOrMove);
-        }
-        // Else another program holds it, and the save fails on it as before.
+        else if ((entry.size != content.size || !holds(file, content)) && !alreadyKept(index))
+            keepOne(index, monthUnread ? Ways::LinkCopyOrMove : Ways::LinkOrCopy);
     }
     if (m_kept.empty())
         return;

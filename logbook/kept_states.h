@@ -36,12 +36,13 @@ public:
     // Keeps in zálohy/ each of `files` (the month's files in the order of the
     // save) whose bytes would otherwise be lost: not a file that holds the
     // new content already, another of the files kept now, or the newest state
-    // kept of itself or of the first file. A file is linked there where the
-    // file system has hard links, else copied whole. One that cannot be read
-    // is linked or moved; so is a folder or other entry in place of a file
-    // when `monthUnread` (the month's files failed to load, so whatever is
-    // there is kept aside for the save to go through); otherwise the save
-    // fails on it as it would have. Either every state is kept or nothing
+    // kept of itself or of the first file, nor an empty one. A file is linked
+    // there where the file system has hard links, else copied whole. One that
+    // cannot be read is linked or moved; so is a folder or other entry in
+    // place of a file when `monthUnread` (the month's files failed to load, so
+    // whatever is there is kept aside for the save to go through); otherwise
+    // the save fails on it as it would have, as on a file another program
+    // holds or one marked read-only. Either every state is kept or nothing
     // changes: fails with "Unable to create file" naming the kept state that
     // could not be made, or the month's file that can be neither kept nor
     // moved. The kept names are durable before this returns.

@@ -236,6 +236,8 @@ Entry look(const std::string &path)
     return {::lstat(path.c_str(), &info) == 0 ? Entry::Kind::DanglingLink : Entry::Kind::Missing};
 }
 
+bool isHeld(const std::string &) { return false; }
+
 struct FileReader::Handle {
     UniqueFd fd;
 };
@@ -246,14 +248,14 @@ FileReader::FileReader(const std::string &path) : m_handle(std::make_unique<Hand
     struct stat info {};
     // POSIX has no share modes: nobody can keep a reader out of a file it may read.
     if (m_handle->fd && isRegular(m_handle->fd.get(), info) && ::fcntl(m_handle->fd.get(), F_SETFL, 0) == 0)
-        m_opened = Opened::Yes;
+        m_opened = true;
 }
 
 FileReader::~FileReader() = default;
 
 long long FileReader::read(char *buffer, std::size_t room)
 {
-    if (m_opened != Opened::Yes)
+    if (!m_opened)
         return -1;
     ssize_t got = 0;
     do
@@ -313,7 +315,7 @@ SetAside linkWithoutReplacing(const std::string &from, const std::string &to)
 SetAside copyWithoutReplacing(const std::string &from, const std::string &to)
 {
     FileReader source(from);
-    if (source.opened() != FileReader::Opened::Yes)
+    if (!source.opened())
         return SetAside::Refused;
     UniqueFd copy(::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     if (!copy)

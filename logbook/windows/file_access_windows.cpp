@@ -356,6 +356,17 @@ Entry look(const std::string &path)
             (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0};
 }
 
+bool isHeld(const std::string &path)
+{
+    const std::wstring wide = widePath(path);
+    if (wide.empty())
+        return false;
+    // Opened as a save opens it, which changes nothing of it.
+    UniqueHandle writer(::CreateFileW(wide.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr));
+    return !writer && ::GetLastError() == ERROR_SHARING_VIOLATION;
+}
+
 struct FileReader::Handle {
     UniqueHandle handle;
 };
@@ -369,13 +380,8 @@ FileReader::FileReader(const std::string &path) : m_handle(std::make_unique<Hand
     m_handle->handle.reset(::CreateFileW(wide.c_str(), GENERIC_READ,
                                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                                          FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!m_handle->handle) {
-        m_opened = ::GetLastError() == ERROR_SHARING_VIOLATION ? Opened::Held : Opened::Refused;
-        return;
-    }
     BY_HANDLE_FILE_INFORMATION info{};
-    if (isRegular(m_handle->handle.get(), info))
-        m_opened = Opened::Yes;
+    m_opened = m_handle->handle && isRegular(m_handle->handle.get(), info);
 }
 
 FileReader::~FileReader() = default;
@@ -383,7 +389,7 @@ FileReader::~FileReader() = default;
 long long FileReader::read(char *buffer, std::size_t room)
 {
     DWORD got = 0;
-    if (m_opened != Opened::Yes
+    if (!m_opened
         || !::ReadFile(m_handle->handle.get(), buffer, static_cast<DWORD>(std::min<std::size_t>(room, 1u << 30)), &got,
                        nullptr))
         return -1;
@@ -451,7 +457,7 @@ SetAside copyWithoutReplacing(const std::string &from, const std::string &to)
 {
     const std::wstring wideTo = widePath(to);
     FileReader source(from);
-    if (wideTo.empty() || source.opened() != FileReader::Opened::Yes)
+    if (wideTo.empty() || !source.opened())
         return SetAside::Refused;
     UniqueHandle copy(
         ::CreateFileW(wideTo.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));

@@ -226,7 +226,7 @@ TEST(KilledSave, EveryFileIsAlwaysOneWholeVersion)
                   << killedWithACopyOpen << " came while a copy was there, " << killedWithLeftover << " left a copy, "
                   << killedInsideAFile << " of them partial, " << killedInsideAStatesCopy
                   << " came while a replaced state was copied; " << keptStates << " states kept\n";
-        EXPECT_GT(keptStates, static_cast<std::size_t>(killCount));
+        EXPECT_GT(keptStates, 0u);
         if (kind.statesCopied) {
             EXPECT_GT(killedInsideAStatesCopy, 0);
         }

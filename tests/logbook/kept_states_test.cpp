@@ -218,7 +218,7 @@ protected:
 TEST_F(UnreadMonth, AFolderInPlaceOfThePrimaryIsMovedAsideWithWhatItHolds)
 {
     fs::create_directory("log/unor.oblak");
-    writeFile("log/unor.oblak/uvnitř", "inside\r\n");
+    writeFile(utf8Path("log/unor.oblak/uvnitř"), "inside\r\n");
     writeFile("log/unor.csv", "csv\r\n");
     writeFile("log/unor.txt", "csv\r\n");
 

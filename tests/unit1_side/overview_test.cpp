@@ -67,7 +67,8 @@ private slots:
     void opensOneWindowAndClosingOnlyHides();
     void aSaveOnTheEntryScreenIsInTheOpenOverview();
     void aSaveThatFailsPartWayIsInTheOpenOverview();
-    void everyFailureOfTheOverviewIsReportedAndTheWindowGoesOn();
+    void aMonthLargerThanMemoryIsReportedAndTheOtherMonthsAreRead();
+    void aFailedExportDialogIsReportedAndTheWindowGoesOn();
     void savesTheTableForASpreadsheet();
     void savesThePdfReport();
     void aFailedExportIsToldAndTheWindowGoesOn();
@@ -345,27 +346,32 @@ void OverviewTest::aSaveThatFailsPartWayIsInTheOpenOverview()
     QCOMPARE(cell(1, 0), u"1"_s);
 }
 
-void OverviewTest::everyFailureOfTheOverviewIsReportedAndTheWindowGoesOn()
+void OverviewTest::aMonthLargerThanMemoryIsReportedAndTheOtherMonthsAreRead()
 {
 #ifdef __SANITIZE_ADDRESS__
     QSKIP("AddressSanitizer ends the program where memory runs out instead of failing the allocation");
 #endif
+#ifdef Q_OS_WIN
+    QSKIP("Wine hands out memory it does not have, and reading the month would fill it");
+#endif
     // April far larger than memory, on a file system that keeps it sparse.
-    const QString april = m_fixture->logPath(u"duben.oblak"_s);
-    if (!QFile::resize(april, qint64(8) << 40))
+    if (!QFile::resize(m_fixture->logPath(u"duben.oblak"_s), qint64(8) << 40))
         QSKIP("this file system has no room for a sparse file of 8 TiB");
     QVERIFY(openOverview());
     QCOMPARE(m_fixture->errorReport.messages, QStringList{u"std::bad_alloc"_s});
-    // April counts as unread, and the other months are read on.
     QCOMPARE(rowHeading(3), u"Duben (nepřečteno)"_s);
     QCOMPARE(cell(0, 0), u"4"_s);
     QCOMPARE(cell(12, 0), u"5"_s);
+}
 
-    // The save dialog failing as memory runs out.
-    m_fixture->dialogs.saveDialogOutOfMemory = true;
-    QVERIFY(uitest::click(m_form4->findChild<QPushButton *>(u"SavePdf"_s)));
-    QCOMPARE(m_fixture->errorReport.messages.size(), 2);
-    QCOMPARE(m_fixture->errorReport.messages.last(), u"std::bad_alloc"_s);
+void OverviewTest::aFailedExportDialogIsReportedAndTheWindowGoesOn()
+{
+    QVERIFY(openOverview());
+    for (const char *button : {"SavePdf", "SaveTable"}) {
+        m_fixture->dialogs.saveDialogOutOfMemory = true;
+        QVERIFY(uitest::click(m_form4->findChild<QPushButton *>(QString::fromLatin1(button))));
+    }
+    QCOMPARE(m_fixture->errorReport.messages, (QStringList{u"std::bad_alloc"_s, u"std::bad_alloc"_s}));
     QVERIFY(m_form4->isVisible());
     QVERIFY(
         exported("SaveTable", QDir(m_fixture->folder.path()).filePath(u"tabulka.csv"_s)).startsWith("\xEF\xBB\xBF"));

@@ -3,8 +3,8 @@
 // SPDX-License-Identifier: CC-BY-SA-4.0
 
 // The states a save replaces, kept where Windows has its say: a kept state is
-// a second name of the replaced file, and files another program holds open
-// with no sharing can be neither read, linked nor moved.
+// a second name of the replaced file, and a file another program holds open
+// is left as it is, for the save to fail on.
 #include "logbook/kept_states.h"
 #include "logbook/month_log.h"
 #include "platform/windows/unique_handle.h"
@@ -99,7 +99,7 @@ TEST_F(KeptStatesOnWindows, ACopyHeldWithNoSharingStopsTheSaveThereWithThePrimar
     EXPECT_EQ(filesUnder(utf8Path("zálohy")), (Files{{"unor.oblak.2026-12-18-0930", "primary\r\n"}}));
 }
 
-TEST_F(KeptStatesOnWindows, StatesKeptBeforeAnUnreadFileHeldWithNoSharingAreGivenBack)
+TEST_F(KeptStatesOnWindows, AnUnreadFileHeldWithNoSharingStopsTheSaveThereWithTheStatesBeforeItKept)
 {
     fs::remove("log/unor.oblak");
     fs::create_directory("log/unor.oblak");
@@ -109,7 +109,7 @@ TEST_F(KeptStatesOnWindows, StatesKeptBeforeAnUnreadFileHeldWithNoSharingAreGive
         ASSERT_TRUE(other.holding());
         EXPECT_EQ(save(true), "Unable to create file \"log/unor.txt\"");
     }
-    EXPECT_EQ(filesUnder("log"),
-              (Files{{"unor.csv", "csv\r\n"}, {"unor.oblak/inside", "inside\r\n"}, {"unor.txt", "txt\r\n"}}));
-    EXPECT_FALSE(fs::exists(utf8Path("zálohy")));
+    EXPECT_EQ(filesUnder("log"), (Files{{"unor.csv", "new\r\n"}, {"unor.oblak", "new\r\n"}, {"unor.txt", "txt\r\n"}}));
+    EXPECT_EQ(filesUnder(utf8Path("zálohy")),
+              (Files{{"unor.csv.2026-12-18-0930", "csv\r\n"}, {"unor.oblak.2026-12-18-0930/inside", "inside\r\n"}}));
 }
