@@ -25,6 +25,13 @@ constexpr int attemptsPerStamp = 1000;
 
 constexpr std::size_t comparedPiece = 1 << 20;
 
+// The piece `size` bytes are compared in: a short month needs no more than
+// its own size.
+std::size_t pieceFor(std::uint64_t size)
+{
+    return static_cast<std::size_t>(std::clamp<std::uint64_t>(size, 1, comparedPiece));
+}
+
 std::string fileName(const std::string &path) { return path.substr(path.rfind('/') + 1); }
 
 // Reads until `room` bytes are there or the file ends; the count read, or -1.
@@ -54,11 +61,12 @@ bool holds(const std::string &path, const NewContent &content)
     FileReader file(path);
     if (!file.opened())
         return false;
-    const auto buffer = std::make_unique<char[]>(comparedPiece);
+    const std::size_t room = pieceFor(content.size);
+    const auto buffer = std::make_unique_for_overwrite<char[]>(room);
     bool same = true;
     const bool whole = content.bytes([&](std::string_view piece) {
         while (!piece.empty()) {
-            const std::size_t length = std::min(piece.size(), comparedPiece);
+            const std::size_t length = std::min(piece.size(), room);
             if (readFully(file, buffer.get(), length) != static_cast<long long>(length)
                 || std::memcmp(buffer.get(), piece.data(), length) != 0) {
                 same = false;
@@ -71,32 +79,46 @@ bool holds(const std::string &path, const NewContent &content)
     return whole && same && atEnd(file);
 }
 
-// Whether the files at `a` and `b` hold the same bytes; not when either
-// cannot be read.
-bool sameBytes(const std::string &a, const std::string &b)
+// Which of the files `others` hold the same bytes as the file `first`, all
+// of `size` bytes, each read once; not those that cannot be read.
+std::vector<bool> sameBytesAs(const std::string &first, const std::vector<std::string> &others, std::uint64_t size)
 {
-    FileReader first(a);
-    FileReader second(b);
-    if (!first.opened() || !second.opened())
-        return false;
-    const auto buffers = std::make_unique<char[]>(2 * comparedPiece);
-    char *const mine = buffers.get();
-    char *const theirs = mine + comparedPiece;
-    for (;;) {
-        const long long got = readFully(first, mine, comparedPiece);
-        if (got < 0 || readFully(second, theirs, comparedPiece) != got
-            || std::memcmp(mine, theirs, static_cast<std::size_t>(got)) != 0)
-            return false;
-        if (got < static_cast<long long>(comparedPiece))
-            return true;
+    std::vector<bool> same(others.size(), false);
+    FileReader reference(first);
+    if (!reference.opened())
+        return same;
+    std::vector<std::unique_ptr<FileReader>> readers;
+    for (std::size_t i = 0; i < others.size(); ++i) {
+        readers.push_back(std::make_unique<FileReader>(others[i]));
+        same[i] = readers.back()->opened();
     }
+    const std::size_t room = pieceFor(size);
+    const auto buffers = std::make_unique_for_overwrite<char[]>(2 * room);
+    char *const mine = buffers.get();
+    char *const theirs = mine + room;
+    while (std::ranges::any_of(same, [](bool alike) { return alike; })) {
+        const long long got = readFully(reference, mine, room);
+        if (got < 0)
+            return std::vector<bool>(others.size(), false);
+        for (std::size_t i = 0; i < others.size(); ++i) {
+            if (same[i]
+                && (readFully(*readers[i], theirs, room) != got
+                    || std::memcmp(mine, theirs, static_cast<std::size_t>(got)) != 0))
+                same[i] = false;
+        }
+        if (got < static_cast<long long>(room))
+            break;
+    }
+    return same;
 }
 
-bool sameSize(const std::string &a, const std::string &b)
+// Whether the files at `a` and `b` hold the same bytes, by their sizes first.
+bool sameFiles(const std::string &a, const std::string &b)
 {
     const Entry first = file_access::look(a);
     const Entry second = file_access::look(b);
-    return first.kind == Entry::Kind::File && second.kind == Entry::Kind::File && first.size == second.size;
+    return first.kind == Entry::Kind::File && second.kind == Entry::Kind::File && first.size == second.size
+        && sameBytesAs(a, {b}, first.size).front();
 }
 
 // "2026-12-18-0930": digits but for the dashes.
@@ -258,14 +280,36 @@ void KeptStates::keepAll(const NewContent &content, std::string_view stamp, bool
         }
         for (std::size_t series : {index, std::size_t{0}})
             others.push_back(seriesOf(keptNames(), m_files[series], stamp).newest);
-        return std::ranges::any_of(others, [&file](const std::string &other) {
-            return !other.empty() && sameSize(file, other) && sameBytes(file, other);
-        });
+        return std::ranges::any_of(
+            others, [&file](const std::string &other) { return !other.empty() && sameFiles(file, other); });
     };
+
+    std::vector<Entry> entries;
+    for (const std::string &file : m_files)
+        entries.push_back(file_access::look(file));
+    // The copies that hold what the first file holds are as safe as it is:
+    // kept with it, or the save fails on it before it reaches them. They are
+    // told in one reading of all.
+    std::vector<bool> likeFirst(m_files.size(), false);
+    if (entries[0].kind == Entry::Kind::File) {
+        std::vector<std::string> sameSize;
+        std::vector<std::size_t> which;
+        for (std::size_t index = 1; index < m_files.size(); ++index) {
+            if (entries[index].kind == Entry::Kind::File && entries[index].size == entries[0].size) {
+                sameSize.push_back(m_files[index]);
+                which.push_back(index);
+            }
+        }
+        const std::vector<bool> alike = sameBytesAs(m_files[0], sameSize, entries[0].size);
+        for (std::size_t i = 0; i < which.size(); ++i)
+            likeFirst[which[i]] = alike[i];
+    }
 
     for (std::size_t index = 0; index < m_files.size(); ++index) {
         const std::string &file = m_files[index];
-        const Entry entry = file_access::look(file);
+        const Entry &entry = entries[index];
+        if (likeFirst[index])
+            continue;
         // A link to nothing holds nothing; the save writes through it. Nor
         // does an empty file: every year starts with twelve. A read-only file
         // the save fails on, as it always did.

@@ -480,7 +480,7 @@ SetAside copyWithoutReplacing(const std::string &from, const std::string &to)
     } unfinished{copy, wideTo};
 
     constexpr std::size_t bufferSize = 1 << 20;
-    const auto buffer = std::make_unique<char[]>(bufferSize);
+    const auto buffer = std::make_unique_for_overwrite<char[]>(bufferSize);
     for (;;) {
         const long long got = source.read(buffer.get(), bufferSize);
         if (got < 0)
