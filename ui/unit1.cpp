@@ -401,11 +401,4 @@ void TForm1::connectHandlers()
     connect(Image1, &ClickableLabel::pointerMoved, this, [this] { guard([this] { Image1MouseMove(); }); });
 }
 
-void TForm1::guard(const std::function<void()> &handler)
-{
-    try {
-        handler();
-    } catch (const std::exception &failure) {
-        m_services.errorReport.report(QString::fromUtf8(failure.what()));
-    }
-}
+void TForm1::guard(const std::function<void()> &handler) { runReported(m_services.errorReport, handler); }

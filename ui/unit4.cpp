@@ -160,14 +160,7 @@ void TForm4::createControls()
     connect(m_savePdf, &QPushButton::clicked, this, [this] { guard([this] { savePdf(); }); });
 }
 
-void TForm4::guard(const std::function<void()> &handler)
-{
-    try {
-        handler();
-    } catch (const std::exception &failure) {
-        m_errorReport.report(QString::fromUtf8(failure.what()));
-    }
-}
+void TForm4::guard(const std::function<void()> &handler) { runReported(m_errorReport, handler); }
 
 void TForm4::refresh(int month)
 {

@@ -8,6 +8,7 @@
 // and a log folder whose files others own.
 #include "logbook/kept_states.h"
 #include "logbook/month_log.h"
+#include "support/files/february_files.h"
 #include "support/files/file_bytes.h"
 #include "support/files/logbook_error_of.h"
 #include "support/files/scratch_folder.h"
@@ -48,18 +49,8 @@ const Files februarySaved{{"unor.csv", "new\r\n"}, {"unor.oblak", "new\r\n"}, {"
 
 class KeptStatesOnPosix : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        writeFile("log/unor.oblak", "primary\r\n");
-        writeFile("log/unor.csv", "csv\r\n");
-        writeFile("log/unor.txt", "txt\r\n");
-    }
-
-    void expectFebruaryAsItWas()
-    {
-        EXPECT_EQ(filesUnder("log"),
-                  (Files{{"unor.csv", "csv\r\n"}, {"unor.oblak", "primary\r\n"}, {"unor.txt", "txt\r\n"}}));
-    }
+    void SetUp() override { writeFebruary(); }
+    void expectFebruaryAsItWas() { EXPECT_EQ(filesUnder("log"), februaryFiles()); }
 
     // zálohy/ as a link to a folder on another file system, where links and
     // renames cannot go; false where there is none.

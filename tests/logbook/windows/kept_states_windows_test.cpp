@@ -8,6 +8,7 @@
 #include "logbook/kept_states.h"
 #include "logbook/month_log.h"
 #include "platform/windows/unique_handle.h"
+#include "support/files/february_files.h"
 #include "support/files/file_bytes.h"
 #include "support/files/logbook_error_of.h"
 #include "support/files/scratch_folder.h"
@@ -48,18 +49,8 @@ std::uint64_t identityOf(const fs::path &path)
 
 class KeptStatesOnWindows : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        writeFile("log/unor.oblak", "primary\r\n");
-        writeFile("log/unor.csv", "csv\r\n");
-        writeFile("log/unor.txt", "txt\r\n");
-    }
-
-    void expectFebruaryAsItWas()
-    {
-        EXPECT_EQ(filesUnder("log"),
-                  (Files{{"unor.csv", "csv\r\n"}, {"unor.oblak", "primary\r\n"}, {"unor.txt", "txt\r\n"}}));
-    }
+    void SetUp() override { writeFebruary(); }
+    void expectFebruaryAsItWas() { EXPECT_EQ(filesUnder("log"), februaryFiles()); }
 
     ScratchFolder m_folder;
 };
