@@ -16,6 +16,7 @@
 #include <chrono>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <random>
 #include <set>
@@ -115,8 +116,9 @@ std::optional<KeptState> keptStateOf(const std::string &name)
 // What a kill left in zálohy/: whole states of the primary only (its copies
 // are always the same state), and at most the partial copy of one where
 // states are copied; and no state kept twice in a row. True when a partial
-// copy was there.
-bool expectOnlyWholeStatesKept(const TempFileKind &kind)
+// copy was there. A state is read once, the first time it is seen: nothing
+// writes a kept state after it has its name.
+bool expectOnlyWholeStatesKept(const TempFileKind &kind, std::map<std::string, char> &versionsSeen)
 {
     const std::filesystem::path folder = utf8Path("zálohy");
     if (!std::filesystem::exists(folder))
@@ -134,7 +136,9 @@ bool expectOnlyWholeStatesKept(const TempFileKind &kind)
             ADD_FAILURE() << "unexpected file zálohy/" << name;
             continue;
         }
-        state->version = versionOf(readFile(folder / name));
+        const auto seen = versionsSeen.find(name);
+        state->version = seen != versionsSeen.end() ? seen->second : versionOf(readFile(folder / name));
+        versionsSeen[name] = state->version;
         EXPECT_NE(state->version, '?') << "the kept state " << name << " is torn";
         states.push_back(*state);
     }
@@ -174,6 +178,7 @@ TEST(KilledSave, EveryFileIsAlwaysOneWholeVersion)
         int killedInsideAFile = 0;
         int killedWithACopyOpen = 0;
         int killedInsideAStatesCopy = 0;
+        std::map<std::string, char> versionsSeen;
         for (int kill = 0; kill < killCount; ++kill) {
             SCOPED_TRACE("kill " + std::to_string(kill));
             SaverProcess saver({"loop"}, kind.environment);
@@ -207,7 +212,7 @@ TEST(KilledSave, EveryFileIsAlwaysOneWholeVersion)
             }
             for (const std::string &name : monthFileNames)
                 EXPECT_TRUE(std::filesystem::exists("log/" + name)) << name << " is gone";
-            if (expectOnlyWholeStatesKept(kind))
+            if (expectOnlyWholeStatesKept(kind, versionsSeen))
                 ++killedInsideAStatesCopy;
             if (versions.size() > 1)
                 ++killedBetweenFiles;
