@@ -16,8 +16,27 @@ namespace {
 // Decimal readings summed in binary: a day of 0,05 + 0,05 mm has 0,1 mm.
 constexpr double tolerance = 1e-9;
 
-// The hours of the Czech climatological day mean.
+// The hours of the Czech climatological day mean, and the same hours by the
+// clock in summer time.
 constexpr std::array<int, 3> climateHours{7, 14, 21};
+constexpr std::array<int, 3> summerTimeHours{8, 15, 22};
+
+// Each hour's place among those six, winter's first; -1 for the others.
+constexpr std::array<int, 24> climateSlots = [] {
+    std::array<int, 24> slots{};
+    slots.fill(-1);
+    for (std::size_t i = 0; i < 3; ++i) {
+        slots[static_cast<std::size_t>(climateHours[i])] = static_cast<int>(i);
+        slots[static_cast<std::size_t>(summerTimeHours[i])] = static_cast<int>(i + 3);
+    }
+    return slots;
+}();
+
+// A day's joined texts stop growing here: a day of thousands of lines keeps a
+// short cell.
+constexpr std::size_t joinedTextLimit = 160;
+constexpr std::string_view joinedTextSeparator = "; ";
+constexpr std::string_view joinedTextCut = "…";
 
 struct Sum {
     double total = 0;
@@ -28,7 +47,43 @@ struct Sum {
         ++count;
     }
     double mean() const { return total / count; }
+    std::optional<double> value() const { return count ? std::optional<double>(mean()) : std::nullopt; }
 };
+
+std::string_view trimmed(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// Adds `text` to a day's texts unless it is there already or they are full;
+// a cut is made between characters.
+void joinText(std::string &joined, std::string_view text)
+{
+    text = trimmed(text);
+    if (text.empty() || joined.ends_with(joinedTextCut))
+        return;
+    for (std::size_t at = 0; at < joined.size();) {
+        const std::size_t end = std::min(joined.find(joinedTextSeparator, at), joined.size());
+        if (std::string_view(joined).substr(at, end - at) == text)
+            return;
+        at = end + joinedTextSeparator.size();
+    }
+    if (!joined.empty())
+        joined += joinedTextSeparator;
+    if (joined.size() + text.size() <= joinedTextLimit) {
+        joined += text;
+        return;
+    }
+    std::size_t room = joinedTextLimit > joined.size() ? joinedTextLimit - joined.size() : 0;
+    // Not inside a character of several bytes.
+    while (room > 0 && (static_cast<unsigned char>(text[room]) & 0xC0) == 0x80)
+        --room;
+    joined += text.substr(0, room);
+    joined += joinedTextCut;
+}
 
 // What a day's readings add up to; a year has at most 12 × 31 of them.
 struct Day {
@@ -36,25 +91,46 @@ struct Day {
     Sum temperature;
     double lowest = 0;
     double highest = 0;
-    std::array<Sum, 3> atClimateHours;
+    std::array<Sum, 6> atClimateHours; // 7, 14 and 21 o'clock, then 8, 15 and 22
     bool precipitationMeasured = false;
     double precipitation = 0;
+    std::string weather;
+    std::string notes;
 
-    double mean() const
+    // Summer time's hours where the day has all of them and not all of
+    // winter's, or where it has more of them.
+    bool summerTime() const
     {
-        for (const Sum &sum : atClimateHours) {
-            if (sum.count == 0)
-                return temperature.mean();
-        }
-        return (atClimateHours[0].mean() + atClimateHours[1].mean() + 2 * atClimateHours[2].mean()) / 4;
+        const auto had = [this](std::size_t first) {
+            return std::count_if(atClimateHours.begin() + static_cast<std::ptrdiff_t>(first),
+                                 atClimateHours.begin() + static_cast<std::ptrdiff_t>(first + 3),
+                                 [](const Sum &sum) { return sum.count > 0; });
+        };
+        const auto winter = had(0);
+        const auto summer = had(3);
+        return winter < 3 && (summer == 3 || summer > winter);
     }
+    // The temperatures at the day's three climatological hours.
+    std::array<std::optional<double>, 3> atHours() const
+    {
+        const std::size_t first = summerTime() ? 3 : 0;
+        return {atClimateHours[first].value(), atClimateHours[first + 1].value(), atClimateHours[first + 2].value()};
+    }
+    std::optional<double> climateMean() const
+    {
+        const std::array<std::optional<double>, 3> at = atHours();
+        if (!at[0] || !at[1] || !at[2])
+            return std::nullopt;
+        return (*at[0] + *at[1] + 2 * *at[2]) / 4;
+    }
+    double mean() const { return climateMean().value_or(temperature.mean()); }
 };
 
-using MonthDays = std::array<Day, 31>;
+using DaysOfMonth = std::array<Day, 31>;
 
 // Reads lines `from` to `to` of month `month` into its days and its chart,
 // and counts them into `figures`; lines that are no record go to `unreadable`.
-void readLines(Figures &figures, MonthDays &days, MonthSeries &series, int month, const LineList &lines,
+void readLines(Figures &figures, DaysOfMonth &days, MonthSeries &series, int month, const LineList &lines,
                std::size_t from, std::size_t to, std::vector<UnreadableLine> &unreadable)
 {
     for (std::size_t i = from; i < to; ++i) {
@@ -75,9 +151,9 @@ void readLines(Figures &figures, MonthDays &days, MonthSeries &series, int month
             day.lowest = day.temperature.count ? std::min(day.lowest, value) : value;
             day.highest = day.temperature.count ? std::max(day.highest, value) : value;
             day.temperature.add(value);
-            const auto hour = std::find(climateHours.begin(), climateHours.end(), record->hour.value_or(-1));
-            if (hour != climateHours.end())
-                day.atClimateHours[static_cast<std::size_t>(hour - climateHours.begin())].add(value);
+            const int slot = record->hour ? climateSlots[static_cast<std::size_t>(*record->hour)] : -1;
+            if (slot >= 0)
+                day.atClimateHours[static_cast<std::size_t>(slot)].add(value);
             series.temperatures.push_back({record->day, record->hour ? *record->hour : 12.0, value});
         }
         if (record->precipitation.kind == ReadNumber::Kind::Number) {
@@ -85,11 +161,13 @@ void readLines(Figures &figures, MonthDays &days, MonthSeries &series, int month
             day.precipitation += record->precipitation.value;
             series.precipitation[dayIndex] = day.precipitation;
         }
+        joinText(day.weather, record->weather);
+        joinText(day.notes, record->notes);
     }
 }
 
 // Adds the days of `month` to `figures`, and each day's mean to `dayMeans`.
-void addDays(Figures &figures, Sum &dayMeans, int month, const MonthDays &days)
+void addDays(Figures &figures, Sum &dayMeans, int month, const DaysOfMonth &days)
 {
     for (std::size_t index = 0; index < days.size(); ++index) {
         const Day &day = days[index];
@@ -131,7 +209,7 @@ void setMean(Figures &figures, const Sum &dayMeans)
 
 // The days and the chart of each month, kept for the figures.
 struct YearTally::Days {
-    std::array<MonthDays, 12> months{};
+    std::array<DaysOfMonth, 12> months{};
     std::array<MonthSeries, 12> series;
 };
 
@@ -165,6 +243,62 @@ void YearTally::setUnread(int month)
 }
 
 const MonthSeries &YearTally::series(int month) const { return m_days->series[static_cast<std::size_t>(month - 1)]; }
+
+MonthDays YearTally::monthDays(int month) const
+{
+    const DaysOfMonth &days = m_days->months[static_cast<std::size_t>(month - 1)];
+    int rows = logbook::month(month).days;
+    // February 29 only in a leap year's diary, told by a line for it.
+    if (month == 2 && !days[28].recorded)
+        rows = 28;
+    MonthDays table;
+    std::array<Sum, 3> hours;
+    Sum lowest;
+    Sum highest;
+    for (int number = 1; number <= rows; ++number) {
+        const Day &day = days[static_cast<std::size_t>(number - 1)];
+        DayRow row;
+        row.day = number;
+        row.recorded = day.recorded;
+        if (day.recorded) {
+            ++table.daysWithRecord;
+            row.summerTime = day.summerTime();
+            row.atClimateHours = day.atHours();
+            for (std::size_t i = 0; i < 3; ++i) {
+                if (row.atClimateHours[i])
+                    hours[i].add(*row.atClimateHours[i]);
+            }
+            if (day.temperature.count) {
+                row.mean = day.mean();
+                row.plainMean = !day.climateMean();
+                row.lowest = day.lowest;
+                row.highest = day.highest;
+                lowest.add(day.lowest);
+                highest.add(day.highest);
+                table.daysWithAllThree += !row.plainMean;
+                table.frostDays += day.lowest < 0;
+                table.iceDays += day.highest < 0;
+                table.summerDays += day.highest >= 25;
+                table.tropicalDays += day.highest >= 30;
+                table.tropicalNights += day.lowest >= 20;
+                table.arcticDays += day.highest <= -10;
+            }
+            if (day.precipitationMeasured)
+                row.precipitation = day.precipitation;
+            row.weather = day.weather;
+            row.notes = day.notes;
+        }
+        table.rows.push_back(std::move(row));
+    }
+    for (std::size_t i = 0; i < 3; ++i) {
+        table.hourMeans[i] = hours[i].value();
+        table.daysAtHour[i] = hours[i].count;
+    }
+    table.meanLowest = lowest.value();
+    table.meanHighest = highest.value();
+    table.daysWithTemperature = lowest.count;
+    return table;
+}
 
 YearFigures YearTally::figures() const
 {

@@ -32,7 +32,9 @@ struct Figures {
     std::optional<DayValue> lowestTemperature;
     std::optional<DayValue> highestTemperature;
     // The mean of the days' means: (t7 + t14 + 2·t21) / 4 where a day has
-    // readings at 7, 14 and 21 o'clock, else the mean of its readings.
+    // readings at 7, 14 and 21 o'clock, (t8 + t15 + 2·t22) / 4 where it has
+    // them at 8, 15 and 22 o'clock instead (summer time on the clock), else
+    // the mean of its readings.
     std::optional<double> meanTemperature;
     std::optional<double> precipitationTotal; // none when nothing was measured
     std::optional<DayValue> wettestDay;       // a day's precipitation is the sum of its readings
@@ -76,6 +78,47 @@ struct MonthSeries {
     bool operator==(const MonthSeries &) const = default;
 };
 
+// One day of a month as a monthly climate summary lists it, from the readings
+// written down.
+struct DayRow {
+    int day = 0;
+    bool recorded = false; // the day has a record line
+    // The climatological hours are 8, 15 and 22 o'clock (summer time on the
+    // clock) rather than 7, 14 and 21.
+    bool summerTime = false;
+    // The temperature at each climatological hour, the mean where several.
+    std::array<std::optional<double>, 3> atClimateHours{};
+    // (t1 + t2 + 2·t3) / 4 from those, or else the plain mean of the day's
+    // readings, which `plainMean` marks.
+    std::optional<double> mean;
+    bool plainMean = false;
+    std::optional<double> lowest;
+    std::optional<double> highest;
+    std::optional<double> precipitation; // the sum of what was measured; none when nothing was
+    std::string weather;                 // the day's texts, each once, joined with "; "
+    std::string notes;
+    bool operator==(const DayRow &) const = default;
+};
+
+// A month day by day, and its figures under the days.
+struct MonthDays {
+    std::vector<DayRow> rows;                         // 1., 2., ...: February's 29. only with a line for it
+    std::array<std::optional<double>, 3> hourMeans{}; // of each climatological hour, over the days with it
+    std::array<int, 3> daysAtHour{};
+    std::optional<double> meanLowest;  // the mean of the days' lowest readings
+    std::optional<double> meanHighest; // and of their highest
+    int daysWithTemperature = 0;
+    int daysWithAllThree = 0; // a reading at each climatological hour
+    int daysWithRecord = 0;
+    int frostDays = 0;      // lowest reading below 0 °C
+    int iceDays = 0;        // highest reading below 0 °C
+    int summerDays = 0;     // highest reading 25 °C or more
+    int tropicalDays = 0;   // highest reading 30 °C or more
+    int tropicalNights = 0; // lowest reading 20 °C or more
+    int arcticDays = 0;     // highest reading −10 °C or less
+    bool operator==(const MonthDays &) const = default;
+};
+
 // The year's figures and each month's chart, added up a part at a time, so
 // that a window can read a month, add it a few thousand lines at a turn of
 // its event loop, and go on; a month not added counts as empty.
@@ -96,6 +139,8 @@ public:
     YearFigures figures() const;
     // The chart of month `month` (1 to 12) from the lines added.
     const MonthSeries &series(int month) const;
+    // Month `month` day by day, from the lines added.
+    MonthDays monthDays(int month) const;
 
 private:
     struct Days;

@@ -231,3 +231,149 @@ TEST(DiaryFigures, AMonthsSeriesHasEachReadingAtItsHourAndEachDaysPrecipitation)
     EXPECT_FALSE(series.precipitation[2]);
     EXPECT_EQ(tally.series(2).days, 29);
 }
+
+namespace {
+
+// July as an observer keeps it: the 1st read at 7, 14 and 21 o'clock, the
+// 2nd at 8, 15 and 22 o'clock (summer time on the clock), the 3rd twice,
+// the 4th not at all, the 5th at 7, 14 and twice at 21, the 6th with no
+// temperature, only its weather, twice the same, and a trace of rain.
+logbook::LineList july()
+{
+    return monthOf(7,
+                   {
+                       {"1", "7:00", "15", "0", "jasno", ""},
+                       {"1", "14:00", "25", "", "jasno", "  vítr  "},
+                       {"1", "21:00", "17", "", "", ""},
+                       {"2", "8:00", "16", "", "", ""},
+                       {"2", "15:00", "28", "3,5", "bouřka", ""},
+                       {"2", "22:00", "20", "1", "", ""},
+                       {"3", "7:00", "14", "", "", ""},
+                       {"3", "14:00", "22", "", "", ""},
+                       {"5", "7:00", "21", "", "", ""},
+                       {"5", "14:00", "31", "", "", ""},
+                       {"5", "21:00", "24", "", "", ""},
+                       {"5", "21:30", "22", "", "", ""},
+                       {"6", "7:00", "", "stopy", "bouřka", "kroupy"},
+                       {"6", "14:00", "", "", "bouřka", ""},
+                       {"6", "19:00", "", "", "déšť", ""},
+                   });
+}
+
+logbook::MonthDays daysOf(int month, const logbook::LineList &lines)
+{
+    logbook::YearTally tally;
+    tally.addMonth(month, lines);
+    return tally.monthDays(month);
+}
+
+} // namespace
+
+TEST(MonthDays, EachDayAsAPersonComputesIt)
+{
+    const logbook::MonthDays days = daysOf(7, july());
+
+    ASSERT_EQ(days.rows.size(), 31u);
+    struct Expected {
+        int day;
+        bool summerTime;
+        std::array<std::optional<double>, 3> atHours;
+        std::optional<double> mean;
+        bool plainMean;
+        std::optional<double> lowest, highest, precipitation;
+        const char *weather;
+        const char *notes;
+    };
+    const Expected expected[] = {
+        {1, false, {15, 25, 17}, (15 + 25 + 2 * 17) / 4.0, false, 15, 25, 0, "jasno", "vítr"},
+        {2, true, {16, 28, 20}, (16 + 28 + 2 * 20) / 4.0, false, 16, 28, 4.5, "bouřka", ""},
+        {3, false, {14, 22, std::nullopt}, 18, true, 14, 22, std::nullopt, "", ""},
+        {4, false, {}, std::nullopt, false, std::nullopt, std::nullopt, std::nullopt, "", ""},
+        {5, false, {21, 31, 23}, (21 + 31 + 2 * 23) / 4.0, false, 21, 31, std::nullopt, "", ""},
+        {6, false, {}, std::nullopt, false, std::nullopt, std::nullopt, std::nullopt, "bouřka; déšť", "kroupy"},
+    };
+    for (const Expected &e : expected) {
+        SCOPED_TRACE("day " + std::to_string(e.day));
+        const logbook::DayRow &row = days.rows[static_cast<std::size_t>(e.day - 1)];
+        EXPECT_EQ(row.day, e.day);
+        EXPECT_EQ(row.recorded, e.day != 4);
+        EXPECT_EQ(row.summerTime, e.summerTime);
+        EXPECT_EQ(row.atClimateHours, e.atHours);
+        EXPECT_EQ(row.mean, e.mean);
+        EXPECT_EQ(row.plainMean, e.plainMean);
+        EXPECT_EQ(row.lowest, e.lowest);
+        EXPECT_EQ(row.highest, e.highest);
+        EXPECT_EQ(row.precipitation.has_value(), e.precipitation.has_value());
+        EXPECT_NEAR(row.precipitation.value_or(-1), e.precipitation.value_or(-1), 1e-9);
+        EXPECT_EQ(row.weather, e.weather);
+        EXPECT_EQ(row.notes, e.notes);
+    }
+    EXPECT_FALSE(days.rows[30].recorded);
+
+    // Under the days: the hours' means, the extremes' means, and the counts.
+    EXPECT_EQ(days.hourMeans[0], (15 + 16 + 14 + 21) / 4.0);
+    EXPECT_EQ(days.hourMeans[1], (25 + 28 + 22 + 31) / 4.0);
+    EXPECT_EQ(days.hourMeans[2], (17 + 20 + 23) / 3.0);
+    EXPECT_EQ(days.daysAtHour, (std::array<int, 3>{4, 4, 3}));
+    EXPECT_EQ(days.meanLowest, (15 + 16 + 14 + 21) / 4.0);
+    EXPECT_EQ(days.meanHighest, (25 + 28 + 22 + 31) / 4.0);
+    EXPECT_EQ(days.daysWithTemperature, 4);
+    EXPECT_EQ(days.daysWithAllThree, 3);
+    EXPECT_EQ(days.daysWithRecord, 5);
+    EXPECT_EQ(days.summerDays, 3);
+    EXPECT_EQ(days.tropicalDays, 1);
+    EXPECT_EQ(days.tropicalNights, 1);
+
+    // The year's mean takes the summer-time day's climatological mean too.
+    logbook::YearTally tally;
+    tally.addMonth(7, july());
+    EXPECT_EQ(tally.figures().months[6].meanTemperature, (18.5 + 21 + 18 + 24.5) / 4);
+}
+
+TEST(MonthDays, CountedDaysAtTheirBoundsAndFebruarysLastDay)
+{
+    const logbook::MonthDays january = daysOf(1,
+                                              monthOf(1,
+                                                      {
+                                                          {"1", "7:00", "-10", "", "", ""},
+                                                          {"2", "7:00", "-9,9", "", "", ""},
+                                                          {"3", "7:00", "-0,1", "", "", ""},
+                                                          {"3", "14:00", "0", "", "", ""},
+                                                      }));
+    EXPECT_EQ(january.arcticDays, 1);
+    EXPECT_EQ(january.iceDays, 2);
+    EXPECT_EQ(january.frostDays, 3);
+    const logbook::MonthDays august = daysOf(8,
+                                             monthOf(8,
+                                                     {
+                                                         {"1", "7:00", "20", "", "", ""},
+                                                         {"2", "7:00", "19,9", "", "", ""},
+                                                         {"2", "14:00", "30", "", "", ""},
+                                                     }));
+    EXPECT_EQ(august.tropicalNights, 1);
+    EXPECT_EQ(august.tropicalDays, 1);
+    EXPECT_EQ(august.summerDays, 1);
+
+    EXPECT_EQ(daysOf(2, monthOf(2, {{"28", "7:00", "1", "", "", ""}})).rows.size(), 28u);
+    EXPECT_EQ(daysOf(2, monthOf(2, {{"29", "7:00", "1", "", "", ""}})).rows.size(), 29u);
+    EXPECT_EQ(daysOf(9, {}).rows.size(), 30u);
+}
+
+TEST(MonthDays, ADayOfThousandsOfLinesKeepsItsTextsShortAndWhole)
+{
+    std::vector<logbook::RecordFields> records;
+    std::vector<std::string> notes;
+    for (int i = 0; i < 2000; ++i)
+        notes.push_back("poznámka č. " + std::to_string(i));
+    for (const std::string &note : notes)
+        records.push_back({"1", "7:00", "1", "", "jasno", note});
+    const logbook::DayRow row = daysOf(1, monthOf(1, records)).rows[0];
+
+    EXPECT_EQ(row.weather, "jasno");
+    EXPECT_TRUE(row.notes.starts_with("poznámka č. 0; poznámka č. 1; "));
+    EXPECT_TRUE(row.notes.ends_with("…"));
+    EXPECT_LE(row.notes.size(), 160u + std::string_view("…").size());
+    // Cut between characters: what is left is valid UTF-8 up to the cut.
+    const std::string kept = row.notes.substr(0, row.notes.size() - std::string_view("…").size());
+    EXPECT_NE(static_cast<unsigned char>(kept.back()) & 0xC0, 0xC0u);
+}
