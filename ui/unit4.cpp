@@ -8,6 +8,7 @@
 #include "logbook/logbook_error.h"
 #include "logbook/month_log.h"
 #include "logbook/spreadsheet_export.h"
+#include "ui/day_table_model.h"
 #include "ui/dialogs.h"
 #include "ui/error_report.h"
 #include "ui/month_chart.h"
@@ -29,6 +30,7 @@
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -41,16 +43,6 @@ namespace {
 
 const QString savedMonthsNote = u"Údaje jsou z uložených měsíců: přidané, ale neuložené řádky v nich nejsou. Počty "
                                 "dnů jsou z odečtů zapsaných v deníku, ne z maximálního a minimálního teploměru."_s;
-
-QString countedDaysText(const logbook::Figures &figures)
-{
-    return u"Mrazové dny (pod 0 °C): %1\nLedové dny (celý den pod 0 °C): %2\nLetní dny (25 °C a víc): %3\n"
-           "Tropické dny (30 °C a víc): %4\nDny se srážkami 1 mm a víc: %5"_s.arg(figures.frostDays)
-               .arg(figures.iceDays)
-               .arg(figures.summerDays)
-               .arg(figures.tropicalDays)
-               .arg(figures.daysWithPrecipitationAtLeast1);
-}
 
 } // namespace
 
@@ -72,6 +64,23 @@ void TForm4::setVisible(bool visible)
 
 void TForm4::createControls()
 {
+    createYearTable();
+    createMonthPages();
+    createUnreadableList();
+    createButtons();
+    layOut();
+    connect(m_month, &QComboBox::currentIndexChanged, this, [this](int index) {
+        m_chartMonth = index + 1;
+        // While reading, the month is shown once the figures are.
+        if (!m_reading)
+            guard([this] { showMonth(m_chartMonth); });
+    });
+    connect(m_saveTable, &QPushButton::clicked, this, [this] { guard([this] { saveTable(); }); });
+    connect(m_savePdf, &QPushButton::clicked, this, [this] { guard([this] { savePdf(); }); });
+}
+
+void TForm4::createYearTable()
+{
     m_note = new QLabel(this);
     m_note->setObjectName(u"Note"_s);
     m_note->setWordWrap(true);
@@ -88,22 +97,52 @@ void TForm4::createControls()
     m_table->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+}
 
-    auto *monthLabel = new QLabel(u"&Měsíc v grafu:"_s, this);
+void TForm4::createMonthPages()
+{
+    m_monthLabel = new QLabel(u"&Měsíc:"_s, this);
     m_month = new QComboBox(this);
     m_month->setObjectName(u"Month"_s);
     for (int row = 0; row < 12; ++row)
         m_month->addItem(YearTableModel::rowHeading(row));
-    monthLabel->setBuddy(m_month);
-    m_month->setAccessibleName(u"Měsíc v grafu"_s);
+    m_monthLabel->setBuddy(m_month);
+    m_month->setAccessibleName(u"Měsíc dnů a grafu"_s);
+
+    // The chosen month day by day with its figures under the days, and its chart.
+    m_days = new DayTableModel(this);
+    m_dayTable = new QTableView(this);
+    m_dayTable->setObjectName(u"DayTable"_s);
+    m_dayTable->setModel(m_days);
+    m_dayTable->setAccessibleName(u"Měsíc po dnech"_s);
+    m_dayTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_dayTable->setTabKeyNavigation(false);
+    m_dayTable->setWordWrap(false);
+    m_dayTable->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    m_dayTable->horizontalHeader()->setStretchLastSection(true);
+    // A day a line of text high.
+    m_dayTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_dayTable->verticalHeader()->setDefaultSectionSize(m_dayTable->fontMetrics().height() + 4);
+    m_monthFigures = new QLabel(this);
+    m_monthFigures->setObjectName(u"MonthFigures"_s);
+    m_monthFigures->setWordWrap(true);
+    m_monthFigures->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto *daysPage = new QWidget(this);
+    auto *daysLayout = new QVBoxLayout(daysPage);
+    daysLayout->setContentsMargins(0, 0, 0, 0);
+    daysLayout->addWidget(m_dayTable, 1);
+    daysLayout->addWidget(m_monthFigures);
 
     m_chart = new MonthChart(this);
     m_chart->setObjectName(u"Chart"_s);
-    m_countedDays = new QLabel(this);
-    m_countedDays->setObjectName(u"CountedDays"_s);
-    m_countedDays->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_pages = new QTabWidget(this);
+    m_pages->setObjectName(u"Pages"_s);
+    m_pages->addTab(daysPage, u"&Dny měsíce"_s);
+    m_pages->addTab(m_chart, u"&Graf měsíce"_s);
+}
 
-    auto *unreadableLabel = new QLabel(u"&Nečitelné řádky (nejsou v údajích):"_s, this);
+void TForm4::createUnreadableList()
+{
     m_unreadableLines = new RecordListModel(this);
     m_unreadable = new QListView(this);
     m_unreadable->setObjectName(u"Unreadable"_s);
@@ -113,35 +152,39 @@ void TForm4::createControls()
     m_unreadable->setLayoutMode(QListView::Batched);
     m_unreadable->setTextElideMode(Qt::ElideNone);
     m_unreadable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_unreadable->setAccessibleName(u"Nečitelné řádky"_s);
-    unreadableLabel->setBuddy(m_unreadable);
-    m_unreadable->setMaximumHeight(90);
+    m_unreadable->setAccessibleName(u"Nečitelné řádky roku, nejsou v údajích"_s);
+    m_pages->addTab(m_unreadable, u"&Nečitelné řádky roku (0)"_s);
+}
 
-    m_saveTable = new QPushButton(u"Uložit &tabulku…"_s, this);
+void TForm4::createButtons()
+{
+    m_saveTable = new QPushButton(u"Uložit &záznamy (CSV)…"_s, this);
     m_saveTable->setObjectName(u"SaveTable"_s);
-    m_savePdf = new QPushButton(u"Uložit &PDF…"_s, this);
+    m_savePdf = new QPushButton(u"Uložit &výkaz (PDF)…"_s, this);
     m_savePdf->setObjectName(u"SavePdf"_s);
     for (QPushButton *button : {m_saveTable, m_savePdf})
         button->setAutoDefault(true);
+    // Where the last export went, said in the window rather than a dialog.
+    m_saved = new QLabel(this);
+    m_saved->setObjectName(u"Saved"_s);
+    m_saved->setTextInteractionFlags(Qt::TextSelectableByMouse);
+}
 
-    auto *chartRow = new QHBoxLayout;
-    chartRow->addWidget(m_chart, 1);
-    chartRow->addWidget(m_countedDays);
+void TForm4::layOut()
+{
     auto *monthRow = new QHBoxLayout;
-    monthRow->addWidget(monthLabel);
+    monthRow->addWidget(m_monthLabel);
     monthRow->addWidget(m_month);
     monthRow->addStretch(1);
     auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
+    buttons->addWidget(m_saved, 1);
     buttons->addWidget(m_saveTable);
     buttons->addWidget(m_savePdf);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_note);
     layout->addWidget(m_table);
     layout->addLayout(monthRow);
-    layout->addLayout(chartRow, 1);
-    layout->addWidget(unreadableLabel);
-    layout->addWidget(m_unreadable);
+    layout->addWidget(m_pages, 1);
     layout->addLayout(buttons);
     // Wide enough for every column where the system's font makes them wider.
     m_table->resizeColumnsToContents();
@@ -149,15 +192,6 @@ void TForm4::createControls()
         + 2 * m_table->frameWidth() + m_table->verticalScrollBar()->sizeHint().width();
     const QMargins margins = layout->contentsMargins();
     resize(std::max(900, tableWidth + margins.left() + margins.right()), 720);
-
-    connect(m_month, &QComboBox::currentIndexChanged, this, [this](int index) {
-        m_chartMonth = index + 1;
-        // While reading, the month is shown once the figures are.
-        if (!m_reading)
-            guard([this] { showMonth(m_chartMonth); });
-    });
-    connect(m_saveTable, &QPushButton::clicked, this, [this] { guard([this] { saveTable(); }); });
-    connect(m_savePdf, &QPushButton::clicked, this, [this] { guard([this] { savePdf(); }); });
 }
 
 void TForm4::guard(const std::function<void()> &handler) { runReported(m_errorReport, handler); }
@@ -243,7 +277,10 @@ void TForm4::showFigures()
         shown += line.line;
         unreadable.append(shown);
     }
+    const std::size_t unreadableCount = unreadable.size();
     m_unreadableLines->replaceLines(std::move(unreadable));
+    m_pages->setTabText(m_pages->indexOf(m_unreadable),
+                        u"&Nečitelné řádky roku (%1)"_s.arg(static_cast<qsizetype>(unreadableCount)));
     // The note, which the report prints too, names the months the figures lack.
     QString note = savedMonthsNote;
     if (!unreadMonths.isEmpty())
@@ -272,16 +309,24 @@ void TForm4::showWholeTable()
 
 void TForm4::showMonth(int month)
 {
-    const std::size_t index = static_cast<std::size_t>(month - 1);
     const QString caption = YearTableModel::rowHeading(month - 1);
     m_chart->setSeries(m_tally.series(month), caption);
     m_chart->setAccessibleDescription(u"Teploty a srážky měsíce %1 po dnech"_s.arg(caption));
-    m_countedDays->setText(countedDaysText(m_figures->figures().months[index]));
+    const std::vector<int> &unread = m_figures->figures().unreadMonths;
+    if (std::find(unread.begin(), unread.end(), month) != unread.end()) {
+        // Its days are not known, not empty.
+        m_days->setDays({});
+        m_monthFigures->setText(u"Soubor měsíce %1 se nepodařilo přečíst: jeho dny nejsou známy."_s.arg(caption));
+        return;
+    }
+    m_days->setDays(m_tally.monthDays(month));
+    m_dayTable->resizeColumnsToContents();
+    m_monthFigures->setText(monthFiguresText(m_days->days()));
 }
 
 void TForm4::saveTable()
 {
-    saveExport(u"Uložit tabulku"_s, u"oblakan-přehled.csv"_s, u"Tabulka CSV (*.csv)"_s, [this] {
+    saveExport(u"Uložit záznamy"_s, u"oblakan-záznamy.csv"_s, u"Tabulka CSV (*.csv)"_s, [this] {
         const std::string bytes = logbook::spreadsheetBytes(m_months, m_figures->figures().unreadMonths);
         return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
     });
@@ -289,7 +334,7 @@ void TForm4::saveTable()
 
 void TForm4::savePdf()
 {
-    saveExport(u"Uložit PDF"_s, u"oblakan-přehled.pdf"_s, u"Dokument PDF (*.pdf)"_s, [this] { return pdfReport(); });
+    saveExport(u"Uložit výkaz"_s, u"oblakan-výkaz.pdf"_s, u"Dokument PDF (*.pdf)"_s, [this] { return pdfReport(); });
 }
 
 void TForm4::saveExport(const QString &title, const QString &name, const QString &filter,
@@ -305,13 +350,16 @@ void TForm4::saveExport(const QString &title, const QString &name, const QString
         m_dialogs.showMessage(this, u"Soubor se nepodařilo uložit: do složky log patří jen soubory měsíců."_s);
         return;
     }
+    m_saved->clear();
     const QByteArray content = bytes();
     try {
         logbook::saveExport(path.toStdString(),
                             std::string_view(content.constData(), static_cast<std::size_t>(content.size())));
     } catch (const logbook::LogbookError &failure) {
         m_dialogs.showMessage(this, u"Soubor se nepodařilo uložit: "_s + QString::fromUtf8(failure.what()) + u"."_s);
+        return;
     }
+    m_saved->setText(u"Uloženo do %1"_s.arg(QDir::toNativeSeparators(path)));
 }
 
 QByteArray TForm4::pdfReport() const

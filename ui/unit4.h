@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 
+class DayTableModel;
 class Dialogs;
 class ErrorReport;
 class MonthChart;
@@ -20,6 +21,7 @@ class QComboBox;
 class QLabel;
 class QListView;
 class QPushButton;
+class QTabWidget;
 class QTableView;
 class RecordListModel;
 class YearTableModel;
@@ -47,7 +49,7 @@ public:
 
     // Whether the months are being read; the exports wait until they are.
     bool reading() const { return m_reading; }
-    // The month the chart shows.
+    // The month the day table and the chart show.
     int chartMonth() const { return m_chartMonth; }
 
     void setVisible(bool visible) override;
@@ -58,6 +60,11 @@ private:
     // Most sessions never open the overview: its controls are made when it
     // is first needed, not at start.
     void createControls();
+    void createYearTable();
+    void createMonthPages();
+    void createUnreadableList();
+    void createButtons();
+    void layOut();
     // Runs a handler; any failure reaches the error report, and the window goes on.
     void guard(const std::function<void()> &handler);
     void readOn();
@@ -88,11 +95,17 @@ private:
     QLabel *m_note = nullptr;
     YearTableModel *m_figures = nullptr;
     QTableView *m_table = nullptr;
+    QLabel *m_monthLabel = nullptr;
     QComboBox *m_month = nullptr;
+    // The month's days and its chart, and the year's unreadable lines.
+    QTabWidget *m_pages = nullptr;
+    DayTableModel *m_days = nullptr;
+    QTableView *m_dayTable = nullptr;
+    QLabel *m_monthFigures = nullptr;
     MonthChart *m_chart = nullptr;
-    QLabel *m_countedDays = nullptr;
     RecordListModel *m_unreadableLines = nullptr;
     QListView *m_unreadable = nullptr;
+    QLabel *m_saved = nullptr;
     QPushButton *m_saveTable = nullptr;
     QPushButton *m_savePdf = nullptr;
 };

@@ -6,10 +6,10 @@
 
 #include "logbook/month_table.h"
 #include "ui/month_caption.h"
+#include "ui/reading_text.h"
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <utility>
 #include <variant>
 
@@ -74,26 +74,21 @@ QString YearTableModel::rowHeading(int row)
     return row == yearRow ? u"Rok"_s : monthCaption(logbook::monthTable[static_cast<std::size_t>(row)]);
 }
 
-QString YearTableModel::text(const Figures &figures, int column, bool year) const
+QString YearTableModel::text(const Figures &figures, int column, bool year)
 {
-    // Rounded first, so that -0,04 shows as 0,0 rather than -0,0.
-    const auto number = [this](double value) {
-        const double rounded = std::round(value * 10) / 10;
-        return m_czech.toString(rounded == 0 ? 0.0 : rounded, 'f', 1);
-    };
     const auto &figure = columns[static_cast<std::size_t>(column)].figure;
     if (const Count *count = std::get_if<Count>(&figure))
         return QString::number(figures.*(*count));
     if (const Reading *reading = std::get_if<Reading>(&figure)) {
         const std::optional<double> &value = figures.*(*reading);
-        return value ? number(*value) : QString();
+        return value ? readingText(*value) : QString();
     }
     // A reading with its day: "−6,0 (1.)", in the year "−6,0 (1. 2.)".
     const std::optional<logbook::DayValue> &value = figures.*std::get<DatedReading>(figure);
     if (!value)
         return QString();
     const QString day = year ? u"%1. %2."_s.arg(value->day).arg(value->month) : u"%1."_s.arg(value->day);
-    return number(value->value) + u" ("_s + day + u")"_s;
+    return readingText(value->value) + u" ("_s + day + u")"_s;
 }
 
 QVariant YearTableModel::data(const QModelIndex &index, int role) const

@@ -7,7 +7,6 @@
 #include "logbook/diary_figures.h"
 
 #include <QAbstractTableModel>
-#include <QLocale>
 
 // The year's figures as a table: a row for each month and one for the year,
 // a column for each figure, with Czech headings and decimal commas.
@@ -33,8 +32,7 @@ private:
     // Whether month `month` (1 to 12) could not be read.
     bool isUnread(int month) const;
     // The text of one figure, as the table shows it.
-    QString text(const logbook::Figures &figures, int column, bool year) const;
+    static QString text(const logbook::Figures &figures, int column, bool year);
 
     logbook::YearFigures m_figures;
-    QLocale m_czech{QLocale::Czech, QLocale::CzechRepublic};
 };

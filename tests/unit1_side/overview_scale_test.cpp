@@ -10,6 +10,8 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 #include <algorithm>
@@ -106,14 +108,21 @@ void OverviewScaleTest::cleanupTestCase() { m_fixture.reset(); }
 void OverviewScaleTest::drawnInTheScreensPixels_data()
 {
     QTest::addColumn<QString>("name");
-    for (const QString &name : {u"Note"_s, u"YearTable"_s, u"Month"_s, u"Chart"_s, u"CountedDays"_s, u"Unreadable"_s,
-                                u"SaveTable"_s, u"SavePdf"_s})
+    for (const QString &name : {u"Note"_s, u"YearTable"_s, u"Month"_s, u"Pages"_s, u"DayTable"_s, u"MonthFigures"_s,
+                                u"Chart"_s, u"Unreadable"_s, u"SaveTable"_s, u"SavePdf"_s})
         QTest::newRow(qPrintable(name)) << name;
 }
 
 void OverviewScaleTest::drawnInTheScreensPixels()
 {
     QFETCH(QString, name);
+    // The chart is on the second page, the unreadable lines on the third, the rest with the first.
+    auto *tabs = m_form4->findChild<QTabWidget *>(u"Pages"_s);
+    QVERIFY(tabs);
+    const int tab = name == u"Chart"_s ? 1 : (name == u"Unreadable"_s ? 2 : 0);
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(tab).center());
+    QCOMPARE(tabs->currentIndex(), tab);
+    QCoreApplication::processEvents();
     auto *shown = m_form4->findChild<QWidget *>(name);
     QVERIFY(shown && shown->isVisible());
     const QPixmap window = m_form4->grab();

@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStandardPaths>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 
@@ -73,6 +75,8 @@ private slots:
     void savesThePdfReport();
     void aFailedExportIsToldAndTheWindowGoesOn();
     void theMonthIsChosenWithTheKeyboard();
+    void showsTheChosenMonthDayByDay();
+    void saysWhereAnExportWent();
     void numbersRoundedToZeroHaveNoMinus();
     void aBigMonthIsAddedUpWhole();
     void aRefreshWhileReadingStartsOver();
@@ -93,6 +97,13 @@ private:
         return m_form4->findChild<QTableView *>(u"YearTable"_s)->model()->headerData(row, Qt::Vertical).toString();
     }
     QComboBox *month() const { return m_form4->findChild<QComboBox *>(u"Month"_s); }
+    // Clicks the tab of page `page`: 0 the month's days, 1 its chart, 2 the unreadable lines.
+    [[nodiscard]] bool showPage(int page) const
+    {
+        auto *pages = m_form4->findChild<QTabWidget *>(u"Pages"_s);
+        QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(page).center());
+        return pages->currentIndex() == page;
+    }
     // Saves an export through its button to `path` and gives its bytes.
     QByteArray exported(const char *button, const QString &path);
     // The text of a PDF as pdftotext lays it out; null where there is no pdftotext.
@@ -194,8 +205,11 @@ void OverviewTest::showsTheFiguresOfTheSavedMonths()
     const QAbstractItemModel *unreadable = m_form4->findChild<QListView *>(u"Unreadable"_s)->model();
     QCOMPARE(unreadable->rowCount(), 1);
     QCOMPARE(unreadable->index(0, 0).data().toString(), u"Leden: poznámka psaná rukou"_s);
+    QCOMPARE(m_form4->findChild<QTabWidget *>(u"Pages"_s)->tabText(2), u"&Nečitelné řádky roku (1)"_s);
     QVERIFY(m_form4->findChild<QLabel *>(u"Note"_s)->text().contains(u"z uložených měsíců"_s));
-    QVERIFY(m_form4->findChild<QLabel *>(u"CountedDays"_s)->text().contains(u"Mrazové dny (pod 0 °C): 1"_s));
+    QVERIFY(m_form4->findChild<QLabel *>(u"MonthFigures"_s)
+                ->text()
+                .contains(u"Mrazové dny (nejnižší odečet pod 0 °C): 1"_s));
 }
 
 void OverviewTest::aMonthThatCannotBeReadIsNamedAndHasNoFigures()
@@ -388,7 +402,7 @@ void OverviewTest::savesTheTableForASpreadsheet()
     QVERIFY(uitest::click(m_form4->findChild<QPushButton *>(u"SaveTable"_s)));
 
     QCOMPARE(m_fixture->dialogs.savesAsked.size(), 1);
-    QCOMPARE(m_fixture->dialogs.savesAsked.first().suggestedPath, QDir::current().filePath(u"oblakan-přehled.csv"_s));
+    QCOMPARE(m_fixture->dialogs.savesAsked.first().suggestedPath, QDir::current().filePath(u"oblakan-záznamy.csv"_s));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(),
@@ -412,7 +426,7 @@ void OverviewTest::savesThePdfReport()
 
     QVERIFY(uitest::click(m_form4->findChild<QPushButton *>(u"SavePdf"_s)));
 
-    QCOMPARE(m_fixture->dialogs.savesAsked.first().suggestedPath, QDir::current().filePath(u"oblakan-přehled.pdf"_s));
+    QCOMPARE(m_fixture->dialogs.savesAsked.first().suggestedPath, QDir::current().filePath(u"oblakan-výkaz.pdf"_s));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray pdf = file.readAll();
@@ -504,6 +518,7 @@ void OverviewTest::aBigMonthIsAddedUpWhole()
     QVERIFY(unreadable->index(0, 0).data().toString().startsWith(u"Leden: xxx"_s));
     QCOMPARE(unreadable->index(1, 0).data().toString(), u"Prosinec: ručně"_s);
     // The long line can be scrolled along, though a short one follows it.
+    QVERIFY(showPage(2));
     QVERIFY(QTest::qWaitFor([list] { return list->horizontalScrollBar()->maximum() > list->width(); }));
 }
 
@@ -534,7 +549,76 @@ void OverviewTest::theMonthIsChosenWithTheKeyboard()
     QTRY_COMPARE(QApplication::focusWidget(), month());
     QTest::keyClick(month(), Qt::Key_Down);
     QCOMPARE(month()->currentIndex(), 1);
-    QVERIFY(m_form4->findChild<QLabel *>(u"CountedDays"_s)->text().contains(u"Mrazové dny (pod 0 °C): 0"_s));
+    QVERIFY(m_form4->findChild<QLabel *>(u"MonthFigures"_s)
+                ->text()
+                .contains(u"Mrazové dny (nejnižší odečet pod 0 °C): 0"_s));
+}
+
+void OverviewTest::showsTheChosenMonthDayByDay()
+{
+    // July read at 7, 14 and 21 o'clock on the 1st, by summer time at 8, 15
+    // and 22 on the 2nd, twice on the 3rd, not on the 4th.
+    m_fixture->writeLog(u"cervenec.oblak"_s,
+                        "1.7.     7:00         15°C       0mm       jasno       \r\n"
+                        "1.7.     14:00         25°C       mm       jasno       vítr\r\n"
+                        "1.7.     21:00         17°C       mm              \r\n"
+                        "2.7.     8:00         16°C       mm              \r\n"
+                        "2.7.     15:00         28°C       3,5mm       bouřka       \r\n"
+                        "2.7.     22:00         20°C       1mm              \r\n"
+                        "3.7.     7:00         14°C       mm              \r\n"
+                        "3.7.     14:00         22°C       mm              \r\n");
+    QVERIFY(openOverview());
+    QVERIFY(QTest::qWaitForWindowActive(m_form4));
+    QTest::keyClick(m_form4, Qt::Key_M, Qt::AltModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), month());
+    for (int down = 0; down < 6; ++down)
+        QTest::keyClick(month(), Qt::Key_Down);
+    QCOMPARE(month()->currentText(), u"Červenec"_s);
+
+    auto *table = m_form4->findChild<QTableView *>(u"DayTable"_s);
+    QVERIFY(table->isVisible());
+    const QAbstractItemModel *days = table->model();
+    QCOMPARE(days->rowCount(), 31);
+    const auto row = [days](int day) {
+        QStringList cells{days->headerData(day - 1, Qt::Vertical).toString()};
+        for (int column = 0; column < days->columnCount(); ++column)
+            cells.append(days->index(day - 1, column).data().toString());
+        return cells;
+    };
+    QCOMPARE(row(1),
+             (QStringList{u"1."_s, u"7, 14, 21 h"_s, u"15,0"_s, u"25,0"_s, u"17,0"_s, u"18,5"_s, u"15,0"_s, u"25,0"_s,
+                          u"0,0"_s, u"jasno"_s, u"vítr"_s}));
+    QCOMPARE(row(2),
+             (QStringList{u"2."_s, u"8, 15, 22 h"_s, u"16,0"_s, u"28,0"_s, u"20,0"_s, u"21,0"_s, u"16,0"_s, u"28,0"_s,
+                          u"4,5"_s, u"bouřka"_s, QString()}));
+    QCOMPARE(row(3),
+             (QStringList{u"3."_s, u"7, 14, 21 h"_s, u"14,0"_s, u"22,0"_s, QString(), u"18,0 *"_s, u"14,0"_s, u"22,0"_s,
+                          QString(), QString(), QString()}));
+    QCOMPARE(row(4),
+             (QStringList{u"4."_s, u"bez záznamu"_s, QString(), QString(), QString(), QString(), QString(), QString(),
+                          QString(), QString(), QString()}));
+    QCOMPARE(row(31).at(0), u"31."_s);
+    const QString figures = m_form4->findChild<QLabel *>(u"MonthFigures"_s)->text();
+    QVERIFY2(figures.contains(u"v 7 (8) h 15,0 °C (z 3 dnů z 31)"_s), qPrintable(figures));
+    QVERIFY2(figures.contains(u"Dny se všemi třemi odečty: 2 z 31, dny se záznamem: 3 z 31"_s), qPrintable(figures));
+    // The year's table takes the same means: (18,5 + 21 + 18) / 3.
+    QCOMPARE(cell(6, 4), u"19,2"_s);
+}
+
+void OverviewTest::saysWhereAnExportWent()
+{
+    QVERIFY(openOverview());
+    auto *saved = m_form4->findChild<QLabel *>(u"Saved"_s);
+    QVERIFY(saved->text().isEmpty());
+    const QString path = QDir(m_fixture->folder.path()).filePath(u"záznamy.csv"_s);
+
+    QVERIFY(!exported("SaveTable", path).isEmpty());
+
+    QCOMPARE(saved->text(), u"Uloženo do "_s + QDir::toNativeSeparators(path));
+    QVERIFY(saved->isVisible());
+    QCOMPARE(m_fixture->dialogs.shown.size(), 0);
+    QCOMPARE(m_form4->findChild<QPushButton *>(u"SaveTable"_s)->text(), u"Uložit &záznamy (CSV)…"_s);
+    QCOMPARE(m_form4->findChild<QPushButton *>(u"SavePdf"_s)->text(), u"Uložit &výkaz (PDF)…"_s);
 }
 
 QTEST_MAIN(OverviewTest)
