@@ -144,6 +144,7 @@ void readLines(Figures &figures, DaysOfMonth &days, MonthSeries &series, int mon
         const auto dayIndex = static_cast<std::size_t>(record->day - 1);
         Day &day = days[dayIndex];
         day.recorded = true;
+        series.recorded[dayIndex] = true;
         for (const ReadNumber *number : {&record->temperature, &record->precipitation})
             figures.notANumber += number->kind == ReadNumber::Kind::NotANumber;
         if (record->temperature.kind == ReadNumber::Kind::Number) {

@@ -74,7 +74,8 @@ struct MonthSeries {
     };
     int days = 0; // in the month, February with 29
     std::vector<Point> temperatures;
-    std::array<std::optional<double>, 31> precipitation{};
+    std::array<std::optional<double>, 31> precipitation{}; // 0 where 0 mm was measured, none where nothing was
+    std::array<bool, 31> recorded{};                       // the day has a record line
     bool operator==(const MonthSeries &) const = default;
 };
 

@@ -22,6 +22,7 @@ namespace {
 
 const QColor temperatureColour(0xB0, 0x20, 0x20);
 const QColor precipitationColour(0x20, 0x50, 0xB0);
+const QColor noRecordShade(0xEC, 0xEC, 0xEC);
 // The precipitation's hatching, its lines apart by this share of a text line.
 constexpr double hatchSpacing = 0.55;
 
@@ -119,7 +120,31 @@ void drawDots(QPainter &painter, const std::vector<QPointF> &centres, double rad
 
 } // namespace
 
-void drawMonthChart(QPainter &painter, const QRectF &area, const logbook::MonthSeries &series, const QString &title)
+ChartScale chartScaleOf(const std::vector<const logbook::MonthSeries *> &series)
+{
+    double low = 0;
+    double high = 0;
+    double wettest = 0;
+    for (const logbook::MonthSeries *month : series) {
+        for (const auto &point : month->temperatures) {
+            low = std::min(low, point.value);
+            high = std::max(high, point.value);
+        }
+        for (const auto &amount : month->precipitation)
+            wettest = std::max(wettest, amount.value_or(0));
+    }
+    ChartScale scale;
+    scale.temperatureStep = tickStep(std::max(high - low, 5.0), 5);
+    scale.low = std::floor(low / scale.temperatureStep) * scale.temperatureStep;
+    scale.high =
+        std::max(std::ceil(high / scale.temperatureStep) * scale.temperatureStep, scale.low + scale.temperatureStep);
+    scale.precipitationStep = tickStep(std::max(wettest, 5.0), 5);
+    scale.precipitationTop = std::max(std::ceil(wettest / scale.precipitationStep), 1.0) * scale.precipitationStep;
+    return scale;
+}
+
+void drawMonthChart(QPainter &painter, const QRectF &area, const logbook::MonthSeries &series, const QString &title,
+                    const ChartScale &scale)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -127,99 +152,111 @@ void drawMonthChart(QPainter &painter, const QRectF &area, const logbook::MonthS
     const double line = metrics.height();
     const QLocale czech(QLocale::Czech, QLocale::CzechRepublic);
 
-    // Title and legend above, the day's axis below, a scale on each side.
-    const QRectF plot = area.adjusted(metrics.horizontalAdvance(u"−00,0"_s) + line, 2.5 * line,
+    // Title and legend above, the units' row above the plot clear of the
+    // scales' top labels, the days below, a scale on each side.
+    const QRectF plot = area.adjusted(metrics.horizontalAdvance(u"−00,0"_s) + line, 4 * line,
                                       -(metrics.horizontalAdvance(u"000"_s) + line), -2.2 * line);
     painter.setPen(Qt::black);
     painter.drawText(QRectF(area.left(), area.top(), area.width(), line), Qt::AlignLeft, title);
 
-    // Legend: a dot and a line for temperature, a hatched box for precipitation.
+    // Legend: a dot and a line for temperature, a hatched box for
+    // precipitation, a mark for 0 mm, a shaded box for a day without a record.
     const double legendY = area.top() + 1.2 * line;
     double x = plot.left();
+    const auto legendText = [&](const QString &text) {
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(x + 1.2 * line, legendY + metrics.ascent()), text);
+        x += 1.2 * line + metrics.horizontalAdvance(text) + 1.5 * line;
+    };
     painter.setPen(QPen(temperatureColour, 1.5));
     painter.setBrush(temperatureColour);
     painter.drawEllipse(QPointF(x + line / 2, legendY + line / 2), line / 5, line / 5);
     painter.drawLine(QPointF(x + line / 2, legendY + 0.1 * line), QPointF(x + line / 2, legendY + 0.9 * line));
-    painter.setPen(Qt::black);
-    const QString temperatureLegend = u"teplota (°C): odečty a rozpětí dne"_s;
-    painter.drawText(QPointF(x + 1.2 * line, legendY + metrics.ascent()), temperatureLegend);
-    x += 1.2 * line + metrics.horizontalAdvance(temperatureLegend) + 2 * line;
+    legendText(u"teplota (°C): odečty a rozpětí dne"_s);
     painter.setPen(precipitationColour);
     painter.setBrush(Qt::NoBrush);
     const QRectF legendBar(x, legendY + 0.15 * line, line * 0.8, line * 0.7);
     hatch(painter, legendBar, hatchSpacing * line);
     painter.drawRect(legendBar);
-    painter.setPen(Qt::black);
-    painter.drawText(QPointF(x + 1.2 * line, legendY + metrics.ascent()), u"srážky za den (mm)"_s);
+    legendText(u"srážky za den (mm)"_s);
+    painter.setPen(QPen(precipitationColour, line / 6, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(QPointF(x + 0.1 * line, legendY + 0.85 * line), QPointF(x + 0.9 * line, legendY + 0.85 * line));
+    legendText(u"změřeno 0 mm"_s);
+    painter.fillRect(QRectF(x, legendY + 0.15 * line, line * 0.8, line * 0.7), noRecordShade);
+    legendText(u"den bez záznamu"_s);
 
-    // Scales: temperature round the readings (0 °C always in), precipitation from 0.
-    double low = 0;
-    double high = 0;
-    for (const auto &point : series.temperatures) {
-        low = std::min(low, point.value);
-        high = std::max(high, point.value);
-    }
-    const double temperatureStep = tickStep(std::max(high - low, 5.0), 5);
-    low = std::floor(low / temperatureStep) * temperatureStep;
-    high = std::max(std::ceil(high / temperatureStep) * temperatureStep, low + temperatureStep);
-    double wettest = 0;
-    for (const auto &amount : series.precipitation)
-        wettest = std::max(wettest, amount.value_or(0));
-    const double precipitationStep = tickStep(std::max(wettest, 5.0), 5);
-    const double precipitationTop = std::max(std::ceil(wettest / precipitationStep), 1.0) * precipitationStep;
+    // Each day has its width, half a day spare at each end, so that no
+    // reading of the first or the last day stands on the frame.
     const int days = std::max(series.days, 1);
-    const auto xOf = [&](double day, double hour) { return plot.left() + (day - 1 + hour / 24) / days * plot.width(); };
+    const auto xOf = [&](double day, double hour) {
+        return plot.left() + (day - 0.5 + hour / 24) / (days + 1) * plot.width();
+    };
+    const double dayWidth = plot.width() / (days + 1);
     const auto yOfTemperature = [&](double value) {
-        return plot.bottom() - (value - low) / (high - low) * plot.height();
+        return plot.bottom() - (value - scale.low) / (scale.high - scale.low) * plot.height();
     };
     const auto yOfPrecipitation = [&](double value) {
-        return plot.bottom() - value / precipitationTop * plot.height();
+        return plot.bottom() - value / scale.precipitationTop * plot.height();
     };
 
-    // Frame, grid and scales.
+    // Days without a record, then the grid, the frame and the scales.
+    for (int day = 1; day <= days; ++day) {
+        if (!series.recorded[static_cast<std::size_t>(day - 1)])
+            painter.fillRect(QRectF(xOf(day, 0), plot.top(), dayWidth, plot.height()), noRecordShade);
+    }
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(QColor(0xD0, 0xD0, 0xD0), 0.5));
-    for (double value = low; value <= high + 1e-9; value += temperatureStep)
+    for (double value = scale.low; value <= scale.high + 1e-9; value += scale.temperatureStep)
         painter.drawLine(QPointF(plot.left(), yOfTemperature(value)), QPointF(plot.right(), yOfTemperature(value)));
     painter.setPen(Qt::black);
     painter.drawRect(plot);
-    for (double value = low; value <= high + 1e-9; value += temperatureStep) {
+    for (double value = scale.low; value <= scale.high + 1e-9; value += scale.temperatureStep) {
         const QRectF label(area.left(), yOfTemperature(value) - line / 2, plot.left() - area.left() - line / 4, line);
         painter.drawText(label, Qt::AlignRight | Qt::AlignVCenter, czech.toString(value, 'g', 4));
     }
-    for (double value = 0; value <= precipitationTop + 1e-9; value += precipitationStep) {
+    for (double value = 0; value <= scale.precipitationTop + 1e-9; value += scale.precipitationStep) {
         const QRectF label(plot.right() + line / 4, yOfPrecipitation(value) - line / 2, area.right() - plot.right(),
                            line);
         painter.drawText(label, Qt::AlignLeft | Qt::AlignVCenter, czech.toString(value, 'g', 4));
     }
-    painter.drawText(QRectF(area.left(), plot.top() - 1.2 * line, plot.left() - area.left(), line),
+    painter.drawText(QRectF(area.left(), plot.top() - 1.6 * line, plot.left() - area.left() - line / 4, line),
                      Qt::AlignRight | Qt::AlignVCenter, u"°C"_s);
-    painter.drawText(QRectF(plot.right() + line / 4, plot.top() - 1.2 * line, area.right() - plot.right(), line),
+    painter.drawText(QRectF(plot.right() + line / 4, plot.top() - 1.6 * line, area.right() - plot.right(), line),
                      Qt::AlignLeft | Qt::AlignVCenter, u"mm"_s);
+    // A tick for every day, a number every five.
     for (int day = 1; day <= days; ++day) {
-        if (day != 1 && day % 5 != 0)
-            continue;
         const double at = xOf(day, 12);
-        painter.drawLine(QPointF(at, plot.bottom()), QPointF(at, plot.bottom() + line / 4));
-        painter.drawText(QRectF(at - line, plot.bottom() + line / 4, 2 * line, line), Qt::AlignCenter,
-                         QString::number(day));
+        const bool numbered = day == 1 || day % 5 == 0;
+        painter.drawLine(QPointF(at, plot.bottom()), QPointF(at, plot.bottom() + line / (numbered ? 4 : 8)));
+        if (numbered)
+            painter.drawText(QRectF(at - line, plot.bottom() + line / 4, 2 * line, line), Qt::AlignCenter,
+                             QString::number(day));
     }
     painter.drawText(QRectF(plot.left(), plot.bottom() + 1.2 * line, plot.width(), line), Qt::AlignCenter,
                      u"den v měsíci"_s);
 
-    // Precipitation behind, temperature in front.
-    const double barWidth = plot.width() / days * 0.6;
-    painter.setPen(precipitationColour);
-    painter.setBrush(Qt::NoBrush);
+    // Precipitation behind: a bar for what fell, a mark on the axis for 0 mm
+    // measured, nothing where nothing was measured.
+    const double barWidth = dayWidth * 0.6;
     for (int day = 1; day <= days; ++day) {
         const std::optional<double> amount = series.precipitation[static_cast<std::size_t>(day - 1)];
-        if (!amount || *amount <= 0)
+        if (!amount)
             continue;
+        const double centre = xOf(day, 12);
+        if (*amount <= 0) {
+            painter.setPen(QPen(precipitationColour, line / 6, Qt::SolidLine, Qt::FlatCap));
+            painter.drawLine(QPointF(centre - barWidth / 2, plot.bottom() - line / 12),
+                             QPointF(centre + barWidth / 2, plot.bottom() - line / 12));
+            continue;
+        }
+        painter.setPen(precipitationColour);
+        painter.setBrush(Qt::NoBrush);
         const double top = yOfPrecipitation(*amount);
-        const QRectF bar(xOf(day, 12) - barWidth / 2, top, barWidth, plot.bottom() - top);
+        const QRectF bar(centre - barWidth / 2, top, barWidth, plot.bottom() - top);
         hatch(painter, bar, hatchSpacing * line);
         painter.drawRect(bar);
     }
+    // Temperature in front.
     std::array<std::optional<std::pair<double, double>>, 31> ranges{};
     for (const auto &point : series.temperatures) {
         auto &range = ranges[static_cast<std::size_t>(point.day - 1)];
@@ -259,5 +296,5 @@ void MonthChart::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
-    drawMonthChart(painter, QRectF(rect()).adjusted(4, 4, -4, -4), m_series, m_title);
+    drawMonthChart(painter, QRectF(rect()).adjusted(4, 4, -4, -4), m_series, m_title, chartScaleOf({&m_series}));
 }

@@ -9,15 +9,34 @@
 #include <QString>
 #include <QWidget>
 
+#include <vector>
+
 class QPainter;
 class QRectF;
 
+// The scales of a chart: temperature from `low` to `high` °C in steps of
+// `temperatureStep`, precipitation from 0 to `precipitationTop` mm in steps
+// of `precipitationStep`.
+struct ChartScale {
+    double low = 0;
+    double high = 0;
+    double temperatureStep = 1;
+    double precipitationTop = 0;
+    double precipitationStep = 1;
+};
+
+// Scales that take in every reading of `series`, round, with 0 °C always in:
+// charts drawn with the same scales compare at a glance.
+ChartScale chartScaleOf(const std::vector<const logbook::MonthSeries *> &series);
+
 // Draws a month's chart into `area`, for the screen and for paper alike:
 // each temperature reading as a dot at its day and hour with a line for each
-// day's range, each day's precipitation as a hatched bar, both axes labelled
-// with their units. Temperature and precipitation differ in shape and pattern
-// as well as in colour.
-void drawMonthChart(QPainter &painter, const QRectF &area, const logbook::MonthSeries &series, const QString &title);
+// day's range, drawn over each day's precipitation as a hatched bar and a
+// mark on the axis where 0 mm was measured; days without a record shaded;
+// both axes labelled with their units. Temperature and precipitation differ
+// in shape and pattern as well as in colour.
+void drawMonthChart(QPainter &painter, const QRectF &area, const logbook::MonthSeries &series, const QString &title,
+                    const ChartScale &scale);
 
 // The chart of the month chosen in the overview.
 class MonthChart : public QWidget {

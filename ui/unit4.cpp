@@ -12,22 +12,18 @@
 #include "ui/dialogs.h"
 #include "ui/error_report.h"
 #include "ui/month_chart.h"
-#include "ui/present_families.h"
+#include "ui/month_report.h"
 #include "ui/record_list_model.h"
 #include "ui/year_table_model.h"
 
-#include <QBuffer>
 #include <QComboBox>
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListView>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -364,52 +360,17 @@ void TForm4::saveExport(const QString &title, const QString &name, const QString
 
 QByteArray TForm4::pdfReport() const
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setTitle(u"Oblakan – přehled"_s);
-    writer.setCreator(u"Oblakan"_s);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(12, 12, 12, 12),
-                                     QPageLayout::Millimeter));
-    writer.setResolution(300);
-    QPainter painter(&writer);
-    QFont font = arialFamily();
-    font.setPointSizeF(7);
-    painter.setFont(font);
-    const QRectF page = painter.viewport();
-    const double line = QFontMetricsF(painter.font(), &writer).height();
-
-    // The year table as the window's table has it: a row for each month and the year.
-    const int columns = m_figures->columnCount();
-    const double firstColumn = page.width() * 0.08;
-    const double columnWidth = (page.width() - firstColumn) / columns;
-    painter.drawText(QRectF(page.left(), page.top(), page.width(), 2 * line), Qt::AlignLeft,
-                     u"Oblakan – přehled roku z uložených měsíců"_s);
-    double y = page.top() + 2 * line;
-    for (int column = 0; column < columns; ++column)
-        painter.drawText(QRectF(page.left() + firstColumn + column * columnWidth, y, columnWidth, 3.5 * line),
-                         Qt::AlignCenter | Qt::TextWordWrap, m_figures->headerData(column, Qt::Horizontal).toString());
-    y += 3.5 * line;
-    for (int row = 0; row < m_figures->rowCount(); ++row) {
-        painter.drawText(QRectF(page.left(), y, firstColumn, line), Qt::AlignLeft | Qt::AlignVCenter,
-                         m_figures->headerData(row, Qt::Vertical).toString());
-        for (int column = 0; column < columns; ++column)
-            painter.drawText(QRectF(page.left() + firstColumn + column * columnWidth, y, columnWidth, line),
-                             Qt::AlignCenter, m_figures->index(row, column).data().toString());
-        y += 1.3 * line;
-    }
-    painter.drawText(QRectF(page.left(), y + line, page.width(), 2 * line), Qt::TextWordWrap, m_note->text());
-
-    // Each month's chart, two to a page.
+    ReportContents contents;
+    contents.year = m_figures;
     for (int month = 1; month <= 12; ++month) {
-        const bool top = month % 2 == 1;
-        if (top)
-            writer.newPage();
-        const QRectF area(page.left(), page.top() + (top ? 0 : page.height() / 2), page.width(),
-                          page.height() / 2 - line);
-        drawMonthChart(painter, area, m_tally.series(month), YearTableModel::rowHeading(month - 1));
+        const auto index = static_cast<std::size_t>(month - 1);
+        contents.days[index] = m_tally.monthDays(month);
+        contents.series[index] = &m_tally.series(month);
     }
-    painter.end();
-    return bytes;
+    contents.unreadMonths = m_figures->figures().unreadMonths;
+    contents.note = m_note->text();
+    // The program runs in the diary's folder.
+    contents.diary = QDir::current().dirName();
+    contents.printed = QDate::currentDate();
+    return reportPdf(contents);
 }

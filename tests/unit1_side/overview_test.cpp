@@ -18,8 +18,10 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QListView>
+#include <QLocale>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTabBar>
@@ -421,32 +423,61 @@ void OverviewTest::savesThePdfReport()
 {
     const QMap<QString, MonthFile> before = monthFiles();
     QVERIFY(openOverview());
-    const QString path = QDir(m_fixture->folder.path()).filePath(u"přehled.pdf"_s);
-    m_fixture->dialogs.savePaths = {path};
+    const QString path = QDir(m_fixture->folder.path()).filePath(u"výkaz.pdf"_s);
 
-    QVERIFY(uitest::click(m_form4->findChild<QPushButton *>(u"SavePdf"_s)));
+    const QByteArray pdf = exported("SavePdf", path);
 
     QCOMPARE(m_fixture->dialogs.savesAsked.first().suggestedPath, QDir::current().filePath(u"oblakan-výkaz.pdf"_s));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray pdf = file.readAll();
     QVERIFY(pdf.startsWith("%PDF-"));
     QVERIFY(pdf.trimmed().endsWith("%%EOF"));
     QCOMPARE(monthFiles(), before);
 
-    // The figures are text in it, as a reader of the PDF finds them.
-    const QString pdftotext = QStandardPaths::findExecutable(u"pdftotext"_s);
-    if (pdftotext.isEmpty())
+    // The figures are text in it, as a reader of the PDF finds them: the
+    // year's page, then a page for January and one for March, the months
+    // with records, each with its header and "strana k z N".
+    const QString text = pdfText(path);
+    if (text.isNull())
         QSKIP("no pdftotext here to read the PDF's text with");
-    QProcess reader;
-    reader.start(pdftotext, {u"-layout"_s, path, u"-"_s});
-    QVERIFY(reader.waitForFinished(30000));
-    QCOMPARE(reader.exitCode(), 0);
-    const QString text = QString::fromUtf8(reader.readAllStandardOutput());
+    QStringList pages = text.split(u'\f');
+    pages.removeLast();
+    QCOMPARE(pages.size(), 3);
+    const QStringList subjects{u"rok"_s, u"Leden"_s, u"Březen"_s};
+    const QString diary = QDir(m_fixture->folder.path()).dirName();
+    const QString printed = QLocale(QLocale::Czech).toString(QDate::currentDate(), u"d. M. yyyy"_s);
+    for (int page = 0; page < pages.size(); ++page) {
+        const QString shown = pages.at(page).simplified();
+        const QStringList frame{u"Oblakan – výkaz deníku: "_s + subjects.at(page), u"deník: "_s + diary,
+                                u"Vytištěno "_s + printed, u"strana %1 z 3"_s.arg(page + 1)};
+        for (const QString &expected : frame)
+            QVERIFY2(shown.contains(expected), qPrintable(u"page %1: %2"_s.arg(page + 1).arg(expected)));
+    }
+    const QString year = pages.at(0).simplified();
     for (const QString &expected :
-         {u"Oblakan – přehled roku z uložených měsíců"_s, u"Nejnižší"_s, u"Leden"_s, u"-6,0 (1.)"_s, u"12,0 (2.)"_s,
-          u"-6,0 (1. 1.)"_s, u"Rok"_s, u"den v měsíci"_s, u"Prosinec"_s})
-        QVERIFY2(text.contains(expected), qPrintable(expected));
+         {u"Rok po měsících"_s, u"Leden 4 2 -6,0 2,0 -0,8 12,1 12,0 2 1 1 1 1 0 0 1 (1.) (2.) (2.)"_s, u"Rok 5"_s,
+          u"(t1 + t2 + 2·t3) / 4"_s, u"tropická noc nejnižší odečet 20 °C a víc"_s})
+        QVERIFY2(year.contains(expected), qPrintable(expected));
+    const QString january = pages.at(1).simplified();
+    for (const QString &expected :
+         {u"Leden po dnech"_s, u"1. 7, 14, 21 h -6,0 -2,0 -3,0 -3,5 -6,0 -2,0 0,1 jasno"_s,
+          u"2. 8, 15, 22 h 2,0 2,0 * 2,0 2,0 12,0 déšť"_s, u"3. bez záznamu 4. bez záznamu"_s, u"31. bez záznamu"_s,
+          u"Dny se všemi třemi odečty: 1 z 31, dny se záznamem: 2 z 31"_s, u"* průměr odečtů dne"_s,
+          u"Leden: teploty a srážky"_s, u"den v měsíci"_s})
+        QVERIFY2(january.contains(expected), qPrintable(expected));
+    QVERIFY(pages.at(2).simplified().contains(u"15. 7, 14, 21 h -0,4 -0,4 * -0,4 -0,4 mlha =ranní"_s));
+
+    // Every word of it at 8 points or more: a word's box is 1,1 times its type.
+    QProcess boxes;
+    boxes.start(QStandardPaths::findExecutable(u"pdftotext"_s), {u"-bbox"_s, path, u"-"_s});
+    QVERIFY(boxes.waitForFinished(30000));
+    const QString words = QString::fromUtf8(boxes.readAllStandardOutput());
+    static const QRegularExpression box(u"yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">([^<]*)<"_s);
+    int counted = 0;
+    for (const QRegularExpressionMatch &word : box.globalMatch(words)) {
+        const double height = word.captured(2).toDouble() - word.captured(1).toDouble();
+        QVERIFY2(height >= 8 * 1.05, qPrintable(word.captured(3) + u": "_s + QString::number(height)));
+        ++counted;
+    }
+    QVERIFY(counted > 500);
 }
 
 void OverviewTest::aFailedExportIsToldAndTheWindowGoesOn()

@@ -1,0 +1,396 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
+#include "ui/month_report.h"
+
+#include "ui/day_table_model.h"
+#include "ui/month_chart.h"
+#include "ui/present_families.h"
+#include "ui/year_table_model.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QLocale>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
+
+#include <algorithm>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Type sizes for paper, in points.
+constexpr double tablePoints = 8;
+constexpr double textPoints = 9;
+constexpr double titlePoints = 10;
+constexpr int resolution = 300;
+// The least room a month's chart takes under its days, in millimetres.
+constexpr double chartMillimetres = 70;
+
+const QString definitions =
+    u"Denní průměr je (t1 + t2 + 2·t3) / 4 z odečtů v klimatologických termínech 7, 14 a 21 h, nebo 8, 15 a 22 h, "
+    "když den má odečty v těchto hodinách a ne v prvních (letní čas na hodinách); nemá-li den odečet ve všech třech "
+    "termínech, je jeho průměr průměrem jeho odečtů a je označen *. Průměr měsíce je průměr denních průměrů. "
+    "Mrazový den má nejnižší odečet pod 0 °C, ledový den nejvyšší pod 0 °C, letní den nejvyšší 25 °C a víc, "
+    "tropický den nejvyšší 30 °C a víc, tropická noc nejnižší odečet 20 °C a víc, arktický den nejvyšší −10 °C "
+    "a méně. Srážky dne jsou součet jeho změřených srážek. Všechny údaje jsou z odečtů zapsaných v deníku, ne "
+    "z maximálního a minimálního teploměru."_s;
+
+QFont reportFont(double points, bool bold = false)
+{
+    QFont font = arialFamily();
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+// Lengths on the page in device pixels.
+double fromMillimetres(double millimetres) { return millimetres * resolution / 25.4; }
+// Lengths in a document's formats (borders, padding, margins), which the
+// layout takes as pixels of a screen of 96 dots per inch and scales to the
+// writer's resolution itself.
+double documentLength(double points) { return points * 96.0 / 72.0; }
+
+QString monthCaption(int month) { return YearTableModel::rowHeading(month - 1); }
+
+bool hasPage(const ReportContents &contents, int month)
+{
+    const std::vector<int> &unread = contents.unreadMonths;
+    return contents.days[static_cast<std::size_t>(month - 1)].daysWithRecord > 0
+        && std::find(unread.begin(), unread.end(), month) == unread.end();
+}
+
+// A document laid out in pages of `body`, the room between a page's header
+// and footer in the writer's own pixels; a table longer than a page goes on
+// with its heading row again on the next.
+std::unique_ptr<QTextDocument> pageDocument(QPaintDevice &device, const QSizeF &body)
+{
+    auto document = std::make_unique<QTextDocument>();
+    document->documentLayout()->setPaintDevice(&device);
+    document->setDefaultFont(reportFont(tablePoints));
+    document->setDocumentMargin(0);
+    document->setPageSize(body);
+    // Words stay whole; a column is as wide as its longest word.
+    QTextOption option = document->defaultTextOption();
+    option.setWrapMode(QTextOption::WordWrap);
+    document->setDefaultTextOption(option);
+    return document;
+}
+
+void insertParagraph(QTextCursor &cursor, const QString &text, double points, bool bold = false, double spaceBefore = 0)
+{
+    QTextBlockFormat block;
+    block.setTopMargin(documentLength(spaceBefore));
+    QTextCharFormat characters;
+    characters.setFont(reportFont(points, bold));
+    if (cursor.block().length() > 1 || cursor.position() > 0)
+        cursor.insertBlock(block, characters);
+    else {
+        cursor.setBlockFormat(block);
+        cursor.setCharFormat(characters);
+    }
+    cursor.insertText(text, characters);
+}
+
+// A table of `rows` under a heading row, with rules between rows and
+// columns, as wide as the page.
+QTextTable *insertTable(QTextCursor &cursor, int rows, int columns)
+{
+    QTextTableFormat format;
+    format.setBorderCollapse(true);
+    // The layout draws no border thinner than one of its pixels: 0,75 point.
+    format.setBorder(1);
+    format.setBorderBrush(QColor(0x90, 0x90, 0x90));
+    format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    format.setCellPadding(documentLength(1.2));
+    format.setCellSpacing(0);
+    format.setHeaderRowCount(1);
+    format.setTopMargin(documentLength(4));
+    format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+    cursor.movePosition(QTextCursor::End);
+    return cursor.insertTable(rows + 1, columns, format);
+}
+
+void setCell(QTextTable &table, int row, int column, QString text, Qt::Alignment alignment, bool bold = false,
+             const QColor &colour = Qt::black)
+{
+    QTextCursor cursor = table.cellAt(row, column).firstCursorPosition();
+    QTextBlockFormat block;
+    block.setAlignment(alignment);
+    cursor.setBlockFormat(block);
+    QTextCharFormat characters;
+    characters.setFont(reportFont(tablePoints, bold));
+    characters.setForeground(colour);
+    // Line ends of the window's headings stay within their cell.
+    cursor.insertText(text.replace(u'\n', QChar::LineSeparator), characters);
+}
+
+void setRowBackground(QTextTable &table, int row, const QColor &colour)
+{
+    for (int column = 0; column < table.columns(); ++column) {
+        QTextTableCell cell = table.cellAt(row, column);
+        QTextTableCellFormat format = cell.format().toTableCellFormat();
+        format.setBackground(colour);
+        cell.setFormat(format);
+    }
+}
+
+std::unique_ptr<QTextDocument> yearDocument(const ReportContents &contents, QPaintDevice &device, const QSizeF &body)
+{
+    auto document = pageDocument(device, body);
+    QTextCursor cursor(document.get());
+    // Laid out once, at the end, rather than at each cell.
+    cursor.beginEditBlock();
+    insertParagraph(cursor, u"Rok po měsících"_s, titlePoints, true);
+    const YearTableModel &year = *contents.year;
+    QTextTable *table = insertTable(cursor, year.rowCount(), year.columnCount() + 1);
+    // The months' and the year's names whole on one line, the figures alike.
+    QList<QTextLength> widths{QTextLength(QTextLength::PercentageLength, 11)};
+    for (int column = 0; column < year.columnCount(); ++column)
+        widths.append(QTextLength(QTextLength::PercentageLength, 89.0 / year.columnCount()));
+    QTextTableFormat format = table->format();
+    format.setColumnWidthConstraints(widths);
+    table->setFormat(format);
+    setCell(*table, 0, 0, QString(), Qt::AlignLeft, true);
+    for (int column = 0; column < year.columnCount(); ++column)
+        setCell(*table, 0, column + 1, year.headerData(column, Qt::Horizontal).toString(), Qt::AlignCenter, true);
+    const int yearRow = year.rowCount() - 1;
+    for (int row = 0; row < year.rowCount(); ++row) {
+        const bool isYear = row == yearRow;
+        setCell(*table, row + 1, 0, year.headerData(row, Qt::Vertical).toString(), Qt::AlignLeft, isYear);
+        for (int column = 0; column < year.columnCount(); ++column) {
+            // A reading's day under it, so that the columns stay narrow.
+            QString text = year.index(row, column).data().toString();
+            text.replace(u" ("_s, QString(QChar::LineSeparator) + u"("_s);
+            setCell(*table, row + 1, column + 1, text, Qt::AlignRight, isYear);
+        }
+    }
+    // The year's row set apart.
+    setRowBackground(*table, yearRow + 1, QColor(0xE8, 0xE8, 0xE8));
+    setRowBackground(*table, 0, QColor(0xF4, 0xF4, 0xF4));
+    cursor.movePosition(QTextCursor::End);
+    insertParagraph(cursor, contents.note, textPoints, false, 6);
+    insertParagraph(cursor, u"Jak se údaje počítají"_s, titlePoints, true, 10);
+    insertParagraph(cursor, definitions, textPoints, false, 3);
+    cursor.endEditBlock();
+    return document;
+}
+
+std::unique_ptr<QTextDocument> monthDocument(const logbook::MonthDays &days, const QString &caption,
+                                             QPaintDevice &device, const QSizeF &body)
+{
+    auto document = pageDocument(device, body);
+    QTextCursor cursor(document.get());
+    cursor.beginEditBlock();
+    insertParagraph(cursor, caption + u" po dnech"_s, titlePoints, true);
+    const DayTableModel model;
+    const int columns = model.columnCount();
+    QTextTable *table = insertTable(cursor, static_cast<int>(days.rows.size()), columns + 1);
+    // The day and the numbers narrow, the texts the rest.
+    QList<QTextLength> widths{QTextLength(QTextLength::PercentageLength, 4.5),
+                              QTextLength(QTextLength::PercentageLength, 8.5)};
+    for (int column = 1; column < columns; ++column) {
+        const bool number = DayTableModel::isNumber(column);
+        widths.append(QTextLength(QTextLength::PercentageLength, number ? 7 : (column == columns - 1 ? 16 : 22)));
+    }
+    QTextTableFormat format = table->format();
+    format.setColumnWidthConstraints(widths);
+    table->setFormat(format);
+    setCell(*table, 0, 0, u"Den"_s, Qt::AlignLeft, true);
+    for (int column = 0; column < columns; ++column)
+        setCell(*table, 0, column + 1, DayTableModel::heading(column), Qt::AlignCenter, true);
+    setRowBackground(*table, 0, QColor(0xF4, 0xF4, 0xF4));
+    bool plainMean = false;
+    for (std::size_t index = 0; index < days.rows.size(); ++index) {
+        const logbook::DayRow &row = days.rows[index];
+        const int at = static_cast<int>(index) + 1;
+        // A day without a record stands back.
+        const QColor colour = row.recorded ? QColor(Qt::black) : QColor(0x70, 0x70, 0x70);
+        setCell(*table, at, 0, u"%1."_s.arg(row.day), Qt::AlignLeft, false, colour);
+        if (!row.recorded) {
+            // Said once across the row.
+            table->mergeCells(at, 1, 1, columns);
+            setCell(*table, at, 1, DayTableModel::text(row, 0), Qt::AlignLeft, false, colour);
+            continue;
+        }
+        for (int column = 0; column < columns; ++column)
+            setCell(*table, at, column + 1, DayTableModel::text(row, column),
+                    DayTableModel::isNumber(column) ? Qt::AlignRight : Qt::AlignLeft, false, colour);
+        plainMean = plainMean || row.plainMean;
+    }
+    cursor.movePosition(QTextCursor::End);
+    insertParagraph(cursor, monthFiguresText(days), textPoints, false, 4);
+    if (plainMean)
+        insertParagraph(cursor, DayTableModel::plainMeanNote(), textPoints);
+    cursor.endEditBlock();
+    return document;
+}
+
+// A page's header and footer, in its top and bottom margin.
+void drawPageFrame(QPainter &painter, const QRectF &page, const QString &what, const ReportContents &contents,
+                   int number, int pages)
+{
+    painter.save();
+    painter.setFont(reportFont(tablePoints));
+    painter.setPen(Qt::black);
+    const double line = QFontMetricsF(painter.font(), painter.device()).height();
+    const QRectF header(page.left(), page.top(), page.width(), line);
+    painter.drawText(header, Qt::AlignLeft | Qt::AlignVCenter, u"Oblakan – výkaz deníku: "_s + what);
+    painter.drawText(header, Qt::AlignRight | Qt::AlignVCenter, u"deník: "_s + contents.diary);
+    painter.drawLine(QPointF(page.left(), header.bottom() + line / 4),
+                     QPointF(page.right(), header.bottom() + line / 4));
+    const QRectF footer(page.left(), page.bottom() - line, page.width(), line);
+    painter.drawLine(QPointF(page.left(), footer.top() - line / 4), QPointF(page.right(), footer.top() - line / 4));
+    const QLocale czech(QLocale::Czech, QLocale::CzechRepublic);
+    painter.drawText(footer, Qt::AlignLeft | Qt::AlignVCenter,
+                     u"Vytištěno "_s + czech.toString(contents.printed, u"d. M. yyyy"_s));
+    painter.drawText(footer, Qt::AlignRight | Qt::AlignVCenter, u"strana %1 z %2"_s.arg(number).arg(pages));
+    painter.restore();
+}
+
+// Page `page` of a document at `at`.
+void drawDocumentPage(QPainter &painter, QTextDocument &document, int page, const QPointF &at)
+{
+    const double height = document.pageSize().height();
+    painter.save();
+    painter.translate(at.x(), at.y() - page * height);
+    document.drawContents(&painter, QRectF(0, page * height, document.pageSize().width(), height));
+    painter.restore();
+}
+
+// The height the last page of a document takes: to the foot of its last
+// paragraph, since a document in pages is as high as all its pages.
+double lastPageHeight(const QTextDocument &document)
+{
+    const double end = document.documentLayout()->blockBoundingRect(document.lastBlock()).bottom();
+    return end - (document.pageCount() - 1) * document.pageSize().height();
+}
+
+} // namespace
+
+namespace {
+
+// A month's pages: its days, then its chart under them, or on a page of its
+// own where the last page of days has no room left for it.
+struct MonthPart {
+    int month = 0;
+    std::unique_ptr<QTextDocument> days;
+    bool chartAlone = false;
+    int pages() const { return days->pageCount() + (chartAlone ? 1 : 0); }
+};
+
+// The pages of the report, laid out in the writer's pixels.
+struct Layout {
+    QRectF yearPage;
+    QRectF monthPage;
+    QRectF yearBody;
+    QRectF monthBody;
+    double frameLine = 0;
+    std::unique_ptr<QTextDocument> year;
+    std::vector<MonthPart> months;
+    int pages() const
+    {
+        int pages = year->pageCount();
+        for (const MonthPart &part : months)
+            pages += part.pages();
+        return pages;
+    }
+};
+
+QPageLayout pageLayout(QPageLayout::Orientation orientation)
+{
+    return QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF(14, 12, 14, 12), QPageLayout::Millimeter);
+}
+
+QRectF paintRect(QPageLayout::Orientation orientation)
+{
+    return QRectF(QPointF(0, 0), pageLayout(orientation).paintRectPixels(resolution).size());
+}
+
+Layout layOut(const ReportContents &contents, QPaintDevice &device)
+{
+    Layout layout;
+    layout.frameLine = QFontMetricsF(reportFont(tablePoints), &device).height();
+    const auto bodyOf = [&layout](const QRectF &page) {
+        return page.adjusted(0, 2 * layout.frameLine, 0, -2 * layout.frameLine);
+    };
+    // The year's wide table on a page turned on its side, the months' tall ones upright.
+    layout.yearPage = paintRect(QPageLayout::Landscape);
+    layout.monthPage = paintRect(QPageLayout::Portrait);
+    layout.yearBody = bodyOf(layout.yearPage);
+    layout.monthBody = bodyOf(layout.monthPage);
+    layout.year = yearDocument(contents, device, layout.yearBody.size());
+    const double chartRoom = fromMillimetres(chartMillimetres) + layout.frameLine;
+    for (int month = 1; month <= 12; ++month) {
+        if (!hasPage(contents, month))
+            continue;
+        MonthPart part;
+        part.month = month;
+        part.days = monthDocument(contents.days[static_cast<std::size_t>(month - 1)], monthCaption(month), device,
+                                  layout.monthBody.size());
+        part.chartAlone = lastPageHeight(*part.days) + chartRoom > layout.monthBody.height();
+        layout.months.push_back(std::move(part));
+    }
+    return layout;
+}
+
+} // namespace
+
+QByteArray reportPdf(const ReportContents &contents)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setTitle(u"Oblakan – výkaz deníku"_s);
+    writer.setCreator(u"Oblakan"_s);
+    writer.setResolution(resolution);
+    const Layout layout = layOut(contents, writer);
+    const int pages = layout.pages();
+    int number = 0;
+
+    writer.setPageLayout(pageLayout(QPageLayout::Landscape));
+    QPainter painter(&writer);
+    for (int page = 0; page < layout.year->pageCount(); ++page) {
+        if (page > 0)
+            writer.newPage();
+        drawPageFrame(painter, layout.yearPage, u"rok"_s, contents, ++number, pages);
+        drawDocumentPage(painter, *layout.year, page, layout.yearBody.topLeft());
+    }
+
+    // The charts of one report on one scale, so that the months compare.
+    std::vector<const logbook::MonthSeries *> charted;
+    for (const MonthPart &part : layout.months)
+        charted.push_back(contents.series[static_cast<std::size_t>(part.month - 1)]);
+    const ChartScale scale = chartScaleOf(charted);
+    writer.setPageLayout(pageLayout(QPageLayout::Portrait));
+    const QRectF &body = layout.monthBody;
+    for (const MonthPart &part : layout.months) {
+        const QString caption = monthCaption(part.month);
+        for (int page = 0; page < part.days->pageCount(); ++page) {
+            writer.newPage();
+            drawPageFrame(painter, layout.monthPage, caption, contents, ++number, pages);
+            drawDocumentPage(painter, *part.days, page, body.topLeft());
+        }
+        double top = body.top() + lastPageHeight(*part.days) + layout.frameLine;
+        if (part.chartAlone) {
+            writer.newPage();
+            drawPageFrame(painter, layout.monthPage, caption, contents, ++number, pages);
+            top = body.top();
+        }
+        painter.setFont(reportFont(tablePoints));
+        drawMonthChart(painter, QRectF(body.left(), top, body.width(), body.bottom() - top),
+                       *contents.series[static_cast<std::size_t>(part.month - 1)], caption + u": teploty a srážky"_s,
+                       scale);
+    }
+    painter.end();
+    return bytes;
+}
