@@ -22,7 +22,7 @@ namespace {
 
 const QColor temperatureColour(0xB0, 0x20, 0x20);
 const QColor precipitationColour(0x20, 0x50, 0xB0);
-const QColor noRecordShade(0xEC, 0xEC, 0xEC);
+const QColor noRecordShade(0xEE, 0xEA, 0xDC);
 // The precipitation's hatching, its lines apart by this share of a text line.
 constexpr double hatchSpacing = 0.55;
 
