@@ -6,9 +6,8 @@
 // "Přehled" on a main window with fake services, until the chosen month's day
 // table is painted with the year's figures in; against loading the twelve
 // months alone. The longest the event loop waits meanwhile, against the
-// longest it waits while one of those months opens on the entry screen. And
-// choosing another month until its day table is painted, against loading one
-// month.
+// longest it waits while one of those months opens on the entry screen.
+#include "bench/opened_overview.h"
 #include "bench/ratio_report.h"
 #include "bench/shown_window.h"
 #include "support/files/file_bytes.h"
@@ -20,17 +19,13 @@
 #include "ui/unit4.h"
 
 #include <QApplication>
-#include <QComboBox>
-#include <QEventLoop>
 #include <QTableView>
-#include <QTest>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -69,38 +64,6 @@ private:
     SteadyClock::time_point m_last;
     SteadyClock::duration m_longest{};
 };
-
-// Runs the event loop, as the program's own does, until `done` holds after
-// a turn; false if it does not within a minute.
-bool runUntil(const std::function<bool()> &done)
-{
-    QEventLoop loop;
-    QTimer check;
-    check.setInterval(0);
-    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-        if (done())
-            loop.quit();
-    });
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    QObject::connect(&deadline, &QTimer::timeout, &loop, [&] { loop.exit(1); });
-    check.start();
-    deadline.start(std::chrono::minutes(1));
-    return loop.exec() == 0;
-}
-
-QTableView *dayTable(const ShownWindow &window) { return window.overview->findChild<QTableView *>(u"DayTable"_s); }
-
-// Clicks "Přehled" and runs the loop until the overview has read the year and
-// painted the month's day table; false if it never does.
-bool openOverview(ShownWindow &window)
-{
-    window.click(u"Label23"_s);
-    if (!runUntil([&] { return !window.overview->reading(); }))
-        return false;
-    PaintWaiter daysPainted(dayTable(window)->viewport());
-    return daysPainted.wait();
-}
 
 bool showsTheYear(const ShownWindow &window)
 {
@@ -161,32 +124,6 @@ void longestTurnOpeningAMonth(benchmark::State &state)
     }
 }
 
-// From the keyboard's choice of the next month in the opened overview until
-// that month's day table is painted.
-void monthChoice(benchmark::State &state)
-{
-    ShownWindow window;
-    if (!openOverview(window))
-        state.SkipWithError("the overview does not open");
-    auto *month = window.overview->findChild<QComboBox *>(u"Month"_s);
-    for (auto _ : state) {
-        PaintWaiter daysPainted(dayTable(window)->viewport());
-        const auto start = SteadyClock::now();
-        QTest::keyClick(month, month->currentIndex() == 11 ? Qt::Key_Home : Qt::Key_Down);
-        const bool painted = daysPainted.wait();
-        state.SetIterationTime(seconds(SteadyClock::now() - start));
-        if (!painted || dayTable(window)->model()->rowCount() < 28)
-            state.SkipWithError("the month's days are not shown");
-    }
-}
-
-// One month loaded, as choosing it on the entry screen loads it.
-void loadMonthFloor(benchmark::State &state)
-{
-    for (auto _ : state)
-        benchmark::DoNotOptimize(logbook::loadMonth(7).size());
-}
-
 // The argument is the lines of each month, as the ratio report pairs runs by it.
 BENCHMARK(loadYearFloor)->Arg(linesPerMonth)->ComputeStatistics("min", fastest)->Unit(benchmark::kMillisecond);
 BENCHMARK(overviewOpening)
@@ -200,12 +137,6 @@ BENCHMARK(longestTurnOpeningAMonth)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(longestTurnWhileOpening)
-    ->Arg(linesPerMonth)
-    ->ComputeStatistics("min", fastest)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(loadMonthFloor)->Arg(linesPerMonth)->ComputeStatistics("min", fastest)->Unit(benchmark::kMillisecond);
-BENCHMARK(monthChoice)
     ->Arg(linesPerMonth)
     ->ComputeStatistics("min", fastest)
     ->UseManualTime()
@@ -227,8 +158,6 @@ int main(int argc, char *argv[])
         {{"Overview: \"Přehled\" to the month's day table painted, twelve months of 50,000 lines, against loading "
           "them",
           "overviewOpening", "loadYearFloor", 1.5},
-         {"Overview: another month chosen until its day table is painted, against loading one month of 50,000 lines",
-          "monthChoice", "loadMonthFloor", 1.0},
          {"Overview: the longest turn of the event loop while it opens, against the longest while a month of 50,000 "
           "lines opens on the entry screen",
           "longestTurnWhileOpening", "longestTurnOpeningAMonth", 1.0}});

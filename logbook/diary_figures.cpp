@@ -155,7 +155,8 @@ void readLines(Figures &figures, DaysOfMonth &days, MonthSeries &series, int mon
             const int slot = record->hour ? climateSlots[static_cast<std::size_t>(*record->hour)] : -1;
             if (slot >= 0)
                 day.atClimateHours[static_cast<std::size_t>(slot)].add(value);
-            series.temperatures.push_back({record->day, record->hour ? *record->hour : 12.0, value});
+            series.temperatures.push_back({static_cast<float>(value), static_cast<std::uint8_t>(record->day),
+                                           static_cast<std::uint8_t>(record->hour.value_or(12))});
         }
         if (record->precipitation.kind == ReadNumber::Kind::Number) {
             day.precipitationMeasured = true;
@@ -226,6 +227,9 @@ YearTally &YearTally::operator=(YearTally &&) noexcept = default;
 void YearTally::addLines(int month, const LineList &lines, std::size_t from, std::size_t to)
 {
     const std::size_t index = static_cast<std::size_t>(month - 1);
+    // Room for a reading on each line, once for the month's first part.
+    if (from == 0)
+        m_days->series[index].temperatures.reserve(lines.size());
     readLines(m_figures.months[index], m_days->months[index], m_days->series[index], month, lines, from,
               std::min(to, lines.size()), m_figures.unreadable);
 }

@@ -7,6 +7,7 @@
 #include "logbook/line_list.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -66,10 +67,11 @@ struct YearFigures {
 // (the middle of the day when the time gives no hour), and each day's
 // precipitation, the sum of its readings.
 struct MonthSeries {
+    // Eight bytes: a year of big months keeps hundreds of thousands.
     struct Point {
-        int day = 0;
-        double hour = 0;
-        double value = 0;
+        float value = 0; // a reading of a tenth of a degree is kept to far less than that
+        std::uint8_t day = 0;
+        std::uint8_t hour = 0; // 0 to 23
         bool operator==(const Point &) const = default;
     };
     int days = 0; // in the month, February with 29

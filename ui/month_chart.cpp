@@ -127,8 +127,8 @@ ChartScale chartScaleOf(const std::vector<const logbook::MonthSeries *> &series)
     double wettest = 0;
     for (const logbook::MonthSeries *month : series) {
         for (const auto &point : month->temperatures) {
-            low = std::min(low, point.value);
-            high = std::max(high, point.value);
+            low = std::min(low, double(point.value));
+            high = std::max(high, double(point.value));
         }
         for (const auto &amount : month->precipitation)
             wettest = std::max(wettest, amount.value_or(0));
@@ -260,8 +260,9 @@ void drawMonthChart(QPainter &painter, const QRectF &area, const logbook::MonthS
     std::array<std::optional<std::pair<double, double>>, 31> ranges{};
     for (const auto &point : series.temperatures) {
         auto &range = ranges[static_cast<std::size_t>(point.day - 1)];
-        range = range ? std::pair(std::min(range->first, point.value), std::max(range->second, point.value))
-                      : std::pair(point.value, point.value);
+        const double value = point.value;
+        range =
+            range ? std::pair(std::min(range->first, value), std::max(range->second, value)) : std::pair(value, value);
     }
     painter.setPen(QPen(temperatureColour, 1.5));
     for (int day = 1; day <= days; ++day) {

@@ -221,10 +221,10 @@ TEST(DiaryFigures, AMonthsSeriesHasEachReadingAtItsHourAndEachDaysPrecipitation)
     EXPECT_EQ(series.days, 31);
     ASSERT_EQ(series.temperatures.size(), 6u);
     EXPECT_EQ(series.temperatures[0].day, 1);
-    EXPECT_DOUBLE_EQ(series.temperatures[0].hour, 7);
+    EXPECT_EQ(series.temperatures[0].hour, 7);
     EXPECT_DOUBLE_EQ(series.temperatures[0].value, -6);
     EXPECT_EQ(series.temperatures[5].day, 5);
-    EXPECT_DOUBLE_EQ(series.temperatures[5].hour, 14);
+    EXPECT_EQ(series.temperatures[5].hour, 14);
     ASSERT_TRUE(series.precipitation[0]);
     EXPECT_NEAR(*series.precipitation[0], 0.1, 1e-9);
     EXPECT_DOUBLE_EQ(series.precipitation[1].value_or(-1), 12);

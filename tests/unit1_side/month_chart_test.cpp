@@ -103,7 +103,7 @@ private slots:
         logbook::MonthSeries wet = august();
         wet.precipitation[9] = 20;
         logbook::MonthSeries reading = august();
-        reading.temperatures.push_back({10, 12, 15});
+        reading.temperatures.push_back({15, 10, 12});
         logbook::MonthSeries both = wet;
         both.temperatures = reading.temperatures;
 
@@ -151,8 +151,8 @@ private slots:
     void theLastDaysReadingsStayInsideTheFrame()
     {
         logbook::MonthSeries late = august();
-        late.temperatures.push_back({31, 23, 15});
-        late.temperatures.push_back({1, 0, 15});
+        late.temperatures.push_back({15, 31, 23});
+        late.temperatures.push_back({15, 1, 0});
         const QImage image = drawn(late, fixedScale());
         const std::optional<QRect> frame = frameOf(image);
         QVERIFY(frame);
