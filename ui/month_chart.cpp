@@ -148,7 +148,7 @@ void drawMonthChart(QPainter &painter, const QRectF &area, const logbook::MonthS
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    const QFontMetricsF metrics(painter.font());
+    const QFontMetricsF metrics(painter.font(), painter.device());
     const double line = metrics.height();
     const QLocale czech(QLocale::Czech, QLocale::CzechRepublic);
 

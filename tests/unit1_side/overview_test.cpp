@@ -13,6 +13,7 @@
 
 #include <QComboBox>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -108,8 +109,9 @@ private:
     }
     // Saves an export through its button to `path` and gives its bytes.
     QByteArray exported(const char *button, const QString &path);
-    // The text of a PDF as pdftotext lays it out; null where there is no pdftotext.
-    static QString pdfText(const QString &path);
+    // The text of a PDF as pdftotext lays it out (or its words' boxes with
+    // "-bbox"); null where there is no pdftotext.
+    static QString pdfText(const QString &path, const QString &layout = u"-layout"_s);
     // Types a line into the entry screen's fields and adds it.
     [[nodiscard]] bool addLine(const QStringList &texts);
     // January of `records` record lines and a line of a megabyte that is none.
@@ -248,13 +250,36 @@ QByteArray OverviewTest::exported(const char *button, const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QString OverviewTest::pdfText(const QString &path)
+QString OverviewTest::pdfText(const QString &path, const QString &layout)
 {
+    const QFileInfo pdf(path);
+#ifdef Q_OS_WIN
+    // Under Wine, the host's pdftotext. Wine starts a program of the host
+    // without a handle to wait on or pipes to read, so the host's shell writes
+    // the text to a file and renames it into place when it is whole; the PDF
+    // goes under a plain name, as the host may not read the command line as UTF-8.
+    if (QFileInfo::exists(u"Z:/usr/bin/pdftotext"_s)) {
+        const QDir folder = pdf.absoluteDir();
+        for (const QString &name : {u"report.pdf"_s, u"report.txt"_s})
+            QFile::remove(folder.filePath(name));
+        if (!QFile::copy(path, folder.filePath(u"report.pdf"_s))
+            || !QProcess::startDetached(
+                u"Z:/bin/sh"_s,
+                {u"-c"_s, u"pdftotext $0 report.pdf report.part && mv report.part report.txt"_s, layout},
+                folder.path()))
+            return u"(pdftotext failed to start)"_s;
+        QFile text(folder.filePath(u"report.txt"_s));
+        QDeadlineTimer deadline(std::chrono::seconds(30));
+        while (!text.exists() && !deadline.hasExpired())
+            QTest::qWait(20);
+        return text.open(QIODevice::ReadOnly) ? QString::fromUtf8(text.readAll()) : u"(pdftotext failed)"_s;
+    }
+#endif
     const QString pdftotext = QStandardPaths::findExecutable(u"pdftotext"_s);
     if (pdftotext.isEmpty())
         return {};
     QProcess reader;
-    reader.start(pdftotext, {u"-layout"_s, path, u"-"_s});
+    reader.start(pdftotext, {layout, path, u"-"_s});
     if (!reader.waitForFinished(30000) || reader.exitCode() != 0)
         return u"(pdftotext failed)"_s;
     return QString::fromUtf8(reader.readAllStandardOutput());
@@ -465,16 +490,20 @@ void OverviewTest::savesThePdfReport()
         QVERIFY2(january.contains(expected), qPrintable(expected));
     QVERIFY(pages.at(2).simplified().contains(u"15. 7, 14, 21 h -0,4 -0,4 * -0,4 -0,4 mlha =ranní"_s));
 
-    // Every word of it at 8 points or more: a word's box is 1,1 times its type.
-    QProcess boxes;
-    boxes.start(QStandardPaths::findExecutable(u"pdftotext"_s), {u"-bbox"_s, path, u"-"_s});
-    QVERIFY(boxes.waitForFinished(30000));
-    const QString words = QString::fromUtf8(boxes.readAllStandardOutput());
+    // Every word of it at 8 points or more. A word's box is as high as its
+    // font's ascent and descent, which the font descriptors give in
+    // thousandths of the type: the tallest of them, so no size is overstated.
+    static const QRegularExpression extent(u"/Ascent ([0-9.]+)\\s*/Descent -([0-9.]+)"_s);
+    double boxPerPoint = 0;
+    for (const QRegularExpressionMatch &font : extent.globalMatch(QString::fromLatin1(pdf)))
+        boxPerPoint = std::max(boxPerPoint, (font.captured(1).toDouble() + font.captured(2).toDouble()) / 1000);
+    QVERIFY(boxPerPoint > 0.5);
+    const QString words = pdfText(path, u"-bbox"_s);
     static const QRegularExpression box(u"yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">([^<]*)<"_s);
     int counted = 0;
     for (const QRegularExpressionMatch &word : box.globalMatch(words)) {
-        const double height = word.captured(2).toDouble() - word.captured(1).toDouble();
-        QVERIFY2(height >= 8 * 1.05, qPrintable(word.captured(3) + u": "_s + QString::number(height)));
+        const double points = (word.captured(2).toDouble() - word.captured(1).toDouble()) / boxPerPoint;
+        QVERIFY2(points >= 7.9, qPrintable(word.captured(3) + u": "_s + QString::number(points)));
         ++counted;
     }
     QVERIFY(counted > 500);
