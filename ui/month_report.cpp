@@ -19,7 +19,6 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
-#include <QtMath>
 
 #include <algorithm>
 #include <memory>
@@ -50,17 +49,6 @@ QFont reportFont(double points, bool bold = false)
     QFont font = arialFamily();
     font.setPointSizeF(points);
     font.setBold(bold);
-    return font;
-}
-
-// The painter's font on the writer, sized in the writer's pixels: Qt on
-// Windows takes a point size there at a screen's 96 dots per inch, which set
-// the header and the charts a quarter smaller than on Linux. Never under
-// `points`.
-QFont paperFont(double points)
-{
-    QFont font = arialFamily();
-    font.setPixelSize(qCeil(points * resolution / 72.0));
     return font;
 }
 
@@ -251,7 +239,7 @@ void drawPageFrame(QPainter &painter, const QRectF &page, const QString &what, c
                    int number, int pages)
 {
     painter.save();
-    painter.setFont(paperFont(tablePoints));
+    painter.setFont(reportFont(tablePoints));
     painter.setPen(Qt::black);
     const double line = QFontMetricsF(painter.font(), painter.device()).height();
     const QRectF header(page.left(), page.top(), page.width(), line);
@@ -330,7 +318,7 @@ QRectF paintRect(QPageLayout::Orientation orientation)
 Layout layOut(const ReportContents &contents, QPaintDevice &device)
 {
     Layout layout;
-    layout.frameLine = QFontMetricsF(paperFont(tablePoints), &device).height();
+    layout.frameLine = QFontMetricsF(reportFont(tablePoints), &device).height();
     const auto bodyOf = [&layout](const QRectF &page) {
         return page.adjusted(0, 2 * layout.frameLine, 0, -2 * layout.frameLine);
     };
@@ -398,7 +386,7 @@ QByteArray reportPdf(const ReportContents &contents)
             drawPageFrame(painter, layout.monthPage, caption, contents, ++number, pages);
             top = body.top();
         }
-        painter.setFont(paperFont(tablePoints));
+        painter.setFont(reportFont(tablePoints));
         drawMonthChart(painter, QRectF(body.left(), top, body.width(), body.bottom() - top),
                        *contents.series[static_cast<std::size_t>(part.month - 1)], caption + u": teploty a srážky"_s,
                        scale);
