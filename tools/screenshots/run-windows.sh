@@ -19,3 +19,4 @@ wine_session "$build"
 output=$repo/docs/screenshots/windows
 mkdir -p "$output"
 "$build/wine-run" "$build/oblakan_screenshots.exe" "$(winepath -w "$output")"
+"$repo/tools/screenshots/report_pages.sh" "$output"

@@ -4,7 +4,8 @@
 #
 # SPDX-License-Identifier: CC-BY-SA-4.0
 
-# Renders the screenshots in docs/screenshots/ offscreen.
+# Renders the screenshots in docs/screenshots/ offscreen, and the overview's
+# report's first two pages.
 # Usage: tools/screenshots/run.sh [build folder]   (default: build-screenshots)
 set -eu
 repo=$(cd "$(dirname "$0")/../.." && pwd)
@@ -12,3 +13,4 @@ build=${1:-$repo/build-screenshots}
 cmake -S "$repo" -B "$build" -G Ninja -DOBLAKAN_TOOLS=ON >/dev/null
 cmake --build "$build" --target oblakan_screenshots
 QT_QPA_PLATFORM=offscreen "$build/tools/screenshots/oblakan_screenshots" "$repo/docs/screenshots"
+"$repo/tools/screenshots/report_pages.sh" "$repo/docs/screenshots"

@@ -5,6 +5,7 @@
 // Renders the program's windows and dialogs offscreen into PNG files, one per
 // screen or window, for the README and for checking the layout by eye.
 #include "app/error_report_box.h"
+#include "logbook/record_line.h"
 #include "support/fakes/fakes.h"
 #include "ui/dialogs.h"
 #include "ui/program_look.h"
@@ -21,11 +22,14 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <array>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 using namespace Qt::StringLiterals;
 
@@ -36,8 +40,46 @@ const QByteArray januaryLog = "1.1.     7:00         -5°C       0mm       jasno
                               "2.1.     7:15         -2°C       3mm       sněžení       čerstvý sníh 5 cm\r\n"
                               "3.1.     14:00         1°C       0mm       zataženo       \r\n";
 
-// What every picture shares: a working folder with January's log and the
-// other months empty, the stand-ins the windows need, and the folder the files go to.
+// A July as an observer keeps it: read at 7, 14 and 21 o'clock, for ten days
+// at 8, 15 and 22 by the summer clock, twice on two days, not on three.
+QByteArray julyLog()
+{
+    struct Day {
+        int day;
+        std::array<const char *, 3> hours;
+        std::array<const char *, 3> temperatures;
+        const char *precipitation;
+        const char *weather;
+        const char *notes;
+    };
+    static constexpr std::array<const char *, 3> winterHours{"7:00", "14:00", "21:00"};
+    static constexpr std::array<const char *, 3> summerHours{"8:00", "15:00", "22:00"};
+    QByteArray log;
+    for (int day = 1; day <= 31; ++day) {
+        if (day == 9 || day == 10 || day == 27)
+            continue;
+        const bool summerClock = day >= 12 && day <= 21;
+        const int warmth = (day * 7) % 9;
+        const std::array<std::string, 3> temperatures{std::to_string(13 + warmth) + ",5", std::to_string(22 + warmth),
+                                                      std::to_string(16 + warmth) + ",2"};
+        const std::string precipitation = day % 6 == 0 ? "4,2" : (day % 4 == 0 ? "0,3" : "0");
+        const std::array<const char *, 3> weather{"jasno", day % 6 == 0 ? "bouřka" : "polojasno", "skoro jasno"};
+        const int readings = day == 24 || day == 25 ? 2 : 3;
+        for (int i = 0; i < readings; ++i) {
+            const std::string dayText = std::to_string(day);
+            const std::string precipitationText = i == 0 ? precipitation : std::string();
+            log += logbook::recordLine({dayText, (summerClock ? summerHours : winterHours)[static_cast<std::size_t>(i)],
+                                        temperatures[static_cast<std::size_t>(i)], precipitationText,
+                                        weather[static_cast<std::size_t>(i)], day == 6 && i == 1 ? "kroupy 5 mm" : ""},
+                                       7);
+            log += "\r\n";
+        }
+    }
+    return log;
+}
+
+// What every picture shares: a working folder with January's and July's logs
+// and the other months empty, the stand-ins the windows need, and the folder the files go to.
 class Studio {
 public:
     explicit Studio(QString outputFolder) : m_outputFolder(std::move(outputFolder)) {}
@@ -45,6 +87,8 @@ public:
     bool prepareLogFolder();
     std::unique_ptr<TForm1> newMainWindow();
     void save(QWidget *widget, const QString &name);
+    // Saves the overview's report as report.pdf beside the pictures.
+    void saveReport(TForm4 &overview);
     Dialogs &dialogs() { return m_dialogs; }
     ErrorReport &errorReport() { return m_errorReport; }
     // A failure means a picture would not show what it claims to.
@@ -64,15 +108,19 @@ private:
 
 bool Studio::prepareLogFolder()
 {
-    if (!m_workingFolder.isValid() || !QDir(m_workingFolder.path()).mkdir(u"log"_s)
-        || !QDir::setCurrent(m_workingFolder.path()))
+    // The report's header names the diary's folder.
+    const QString diary = m_workingFolder.filePath(u"Počasí 2026"_s);
+    if (!m_workingFolder.isValid() || !QDir().mkpath(diary + u"/log"_s) || !QDir::setCurrent(diary))
         return false;
     QFile january(u"log/leden.oblak"_s);
     if (!january.open(QIODevice::WriteOnly) || january.write(januaryLog) != januaryLog.size())
         return false;
+    QFile july(u"log/cervenec.oblak"_s);
+    if (!july.open(QIODevice::WriteOnly) || july.write(julyLog()) != julyLog().size())
+        return false;
     // Every other month empty, as a new diary has them.
-    for (const char *stem : {"unor", "brezen", "duben", "kveten", "cerven", "cervenec", "srpen", "zari", "rijen",
-                             "listopad", "prosinec"}) {
+    for (const char *stem :
+         {"unor", "brezen", "duben", "kveten", "cerven", "srpen", "zari", "rijen", "listopad", "prosinec"}) {
         QFile month(u"log/"_s + QString::fromLatin1(stem) + u".oblak"_s);
         if (!month.open(QIODevice::WriteOnly))
             return false;
@@ -95,6 +143,19 @@ void Studio::save(QWidget *widget, const QString &name)
     QCoreApplication::processEvents();
     const QString path = m_outputFolder + u'/' + name + u".png"_s;
     if (widget->grab().save(path)) {
+        std::printf("%s\n", qPrintable(path));
+    } else {
+        ++m_writeFailures;
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    }
+}
+
+void Studio::saveReport(TForm4 &overview)
+{
+    const QString path = m_outputFolder + u"/report.pdf"_s;
+    m_dialogs.savePaths = {path};
+    overview.findChild<QPushButton *>(u"SavePdf"_s)->click();
+    if (QFile::exists(path)) {
         std::printf("%s\n", qPrintable(path));
     } else {
         ++m_writeFailures;
@@ -156,10 +217,14 @@ void pictureSideWindows(Studio &studio)
     TForm3 calendar;
     studio.save(&calendar, u"calendar"_s);
     TForm4 overview(studio.dialogs(), studio.errorReport());
-    overview.refresh(1);
+    overview.refresh(7);
     while (overview.reading())
         QCoreApplication::processEvents();
     studio.save(&overview, u"overview"_s);
+    overview.findChild<QTabWidget *>(u"Pages"_s)->setCurrentIndex(1);
+    studio.save(&overview, u"overview-chart"_s);
+    // The report as the observer saves it; run.sh turns its first pages into pictures.
+    studio.saveReport(overview);
 }
 
 void pictureDialogs(Studio &studio)
