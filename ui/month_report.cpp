@@ -32,7 +32,8 @@ constexpr double tablePoints = 8;
 constexpr double textPoints = 9;
 constexpr double titlePoints = 10;
 constexpr int resolution = 300;
-// The least room a month's chart takes under its days, in millimetres.
+// The height of every month's chart, in millimetres: one size, so that a
+// degree and a millimetre of rain are as long in every month.
 constexpr double chartMillimetres = 70;
 
 const QString definitions =
@@ -387,7 +388,7 @@ QByteArray reportPdf(const ReportContents &contents)
             top = body.top();
         }
         painter.setFont(reportFont(tablePoints));
-        drawMonthChart(painter, QRectF(body.left(), top, body.width(), body.bottom() - top),
+        drawMonthChart(painter, QRectF(body.left(), top, body.width(), fromMillimetres(chartMillimetres)),
                        *contents.series[static_cast<std::size_t>(part.month - 1)], caption + u": teploty a srážky"_s,
                        scale);
     }
