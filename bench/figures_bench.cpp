@@ -5,13 +5,11 @@
 // The year's figures of a big diary: the twelve months loaded and added up,
 // against loading the same twelve months alone.
 #include "bench/ratio_report.h"
-#include "support/files/file_bytes.h"
 #include "support/files/scratch_folder.h"
 #include "support/files/typical_lines.h"
 
 #include "logbook/diary_figures.h"
 #include "logbook/month_log.h"
-#include "logbook/month_table.h"
 
 #include <benchmark/benchmark.h>
 
@@ -58,10 +56,7 @@ BENCHMARK(loadYearAndItsFigures)->Arg(linesPerMonth)->ComputeStatistics("min", f
 int main(int argc, char *argv[])
 {
     ScratchFolder folder;
-    for (int month = 1; month <= 12; ++month) {
-        writeFile(logbook::monthFilePath(logbook::month(month).stem, logbook::FileKind::Primary),
-                  typicalLines(linesPerMonth, month).fileBytes());
-    }
+    writeTypicalYear(linesPerMonth);
     return runAgainstFloors(argc, argv,
                             {{"Figures: twelve months of 50,000 lines loaded and added up, against loaded alone",
                               "loadYearAndItsFigures", "loadYearFloor", 1.5}});

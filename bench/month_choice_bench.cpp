@@ -9,12 +9,10 @@
 #include "bench/opened_overview.h"
 #include "bench/ratio_report.h"
 #include "bench/shown_window.h"
-#include "support/files/file_bytes.h"
 #include "support/files/scratch_folder.h"
 #include "support/files/typical_lines.h"
 
 #include "logbook/month_log.h"
-#include "logbook/month_table.h"
 #include "ui/unit4.h"
 
 #include <QApplication>
@@ -75,10 +73,7 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     ScratchFolder folder;
-    for (int month = 1; month <= 12; ++month) {
-        writeFile(logbook::monthFilePath(logbook::month(month).stem, logbook::FileKind::Primary),
-                  typicalLines(linesPerMonth, month).fileBytes());
-    }
+    writeTypicalYear(linesPerMonth);
     return runAgainstFloors(
         argc, argv,
         {{"Overview: another month chosen until its day table is painted, against loading one month of 50,000 lines",

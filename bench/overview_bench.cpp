@@ -10,12 +10,10 @@
 #include "bench/opened_overview.h"
 #include "bench/ratio_report.h"
 #include "bench/shown_window.h"
-#include "support/files/file_bytes.h"
 #include "support/files/scratch_folder.h"
 #include "support/files/typical_lines.h"
 
 #include "logbook/month_log.h"
-#include "logbook/month_table.h"
 #include "ui/unit4.h"
 
 #include <QApplication>
@@ -149,10 +147,7 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     ScratchFolder folder;
-    for (int month = 1; month <= 12; ++month) {
-        writeFile(logbook::monthFilePath(logbook::month(month).stem, logbook::FileKind::Primary),
-                  typicalLines(linesPerMonth, month).fileBytes());
-    }
+    writeTypicalYear(linesPerMonth);
     return runAgainstFloors(
         argc, argv,
         {{"Overview: \"Přehled\" to the month's day table painted, twelve months of 50,000 lines, against loading "

@@ -8,6 +8,8 @@
 #include "logbook/record_reading.h"
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 namespace logbook {
 
@@ -50,40 +52,40 @@ struct Sum {
     std::optional<double> value() const { return count ? std::optional<double>(mean()) : std::nullopt; }
 };
 
-std::string_view trimmed(std::string_view text)
-{
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
+// A day's texts joined, with where each of them ends: a day of thousands of
+// lines tells each line's text from those it has by their lengths first.
+struct JoinedText {
+    std::string text;
+    std::vector<std::size_t> ends;
 
-// Adds `text` to a day's texts unless it is there already or they are full;
-// a cut is made between characters.
-void joinText(std::string &joined, std::string_view text)
-{
-    text = trimmed(text);
-    if (text.empty() || joined.ends_with(joinedTextCut))
-        return;
-    for (std::size_t at = 0; at < joined.size();) {
-        const std::size_t end = std::min(joined.find(joinedTextSeparator, at), joined.size());
-        if (std::string_view(joined).substr(at, end - at) == text)
+    // Adds `typed` unless it is there already or the texts are full; a cut
+    // is made between characters.
+    void add(std::string_view typed)
+    {
+        typed = trimmed(typed);
+        if (typed.empty() || text.ends_with(joinedTextCut))
             return;
-        at = end + joinedTextSeparator.size();
+        std::size_t start = 0;
+        for (const std::size_t end : ends) {
+            if (end - start == typed.size() && std::string_view(text).substr(start, end - start) == typed)
+                return;
+            start = end + joinedTextSeparator.size();
+        }
+        if (!text.empty())
+            text += joinedTextSeparator;
+        if (text.size() + typed.size() <= joinedTextLimit) {
+            text += typed;
+            ends.push_back(text.size());
+            return;
+        }
+        std::size_t room = joinedTextLimit > text.size() ? joinedTextLimit - text.size() : 0;
+        // Not inside a character of several bytes.
+        while (room > 0 && (static_cast<unsigned char>(typed[room]) & 0xC0) == 0x80)
+            --room;
+        text += typed.substr(0, room);
+        text += joinedTextCut;
     }
-    if (!joined.empty())
-        joined += joinedTextSeparator;
-    if (joined.size() + text.size() <= joinedTextLimit) {
-        joined += text;
-        return;
-    }
-    std::size_t room = joinedTextLimit > joined.size() ? joinedTextLimit - joined.size() : 0;
-    // Not inside a character of several bytes.
-    while (room > 0 && (static_cast<unsigned char>(text[room]) & 0xC0) == 0x80)
-        --room;
-    joined += text.substr(0, room);
-    joined += joinedTextCut;
-}
+};
 
 // What a day's readings add up to; a year has at most 12 × 31 of them.
 struct Day {
@@ -94,8 +96,8 @@ struct Day {
     std::array<Sum, 6> atClimateHours; // 7, 14 and 21 o'clock, then 8, 15 and 22
     bool precipitationMeasured = false;
     double precipitation = 0;
-    std::string weather;
-    std::string notes;
+    JoinedText weather;
+    JoinedText notes;
 
     // Summer time's hours where the day has all of them and not all of
     // winter's, or where it has more of them.
@@ -163,8 +165,8 @@ void readLines(Figures &figures, DaysOfMonth &days, MonthSeries &series, int mon
             day.precipitation += record->precipitation.value;
             series.precipitation[dayIndex] = day.precipitation;
         }
-        joinText(day.weather, record->weather);
-        joinText(day.notes, record->notes);
+        day.weather.add(record->weather);
+        day.notes.add(record->notes);
     }
 }
 
@@ -290,8 +292,8 @@ MonthDays YearTally::monthDays(int month) const
             }
             if (day.precipitationMeasured)
                 row.precipitation = day.precipitation;
-            row.weather = day.weather;
-            row.notes = day.notes;
+            row.weather = day.weather.text;
+            row.notes = day.notes.text;
         }
         table.rows.push_back(std::move(row));
     }

@@ -21,14 +21,6 @@ using namespace record_layout;
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-std::string_view trimmed(std::string_view text)
-{
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // A whole number of digits alone, or nothing.
 std::optional<int> wholeNumber(std::string_view text)
 {
@@ -75,20 +67,30 @@ std::optional<NumberParts> numberParts(std::string_view text)
         parts.negative = text.front() == '-';
         text.remove_prefix(1);
     }
-    const std::size_t separator = text.find_first_of(".,");
-    const std::string_view whole = text.substr(0, separator);
-    const std::string_view fraction =
-        separator == std::string_view::npos ? std::string_view() : text.substr(separator + 1);
-    const auto allDigits = [](std::string_view part) {
-        for (char c : part)
-            if (!isDigit(c))
-                return false;
-        return true;
+    // Digits, then a decimal point or comma and digits, in one pass.
+    const auto digitsFrom = [text](std::size_t at) {
+        while (at < text.size() && isDigit(text[at]))
+            ++at;
+        return at;
     };
-    if ((whole.empty() && fraction.empty()) || !allDigits(whole) || !allDigits(fraction))
+    const std::size_t wholeEnd = digitsFrom(0);
+    std::size_t end = wholeEnd;
+    std::string_view fraction;
+    if (end < text.size() && (text[end] == '.' || text[end] == ',')) {
+        end = digitsFrom(wholeEnd + 1);
+        fraction = text.substr(wholeEnd + 1, end - wholeEnd - 1);
+    }
+    const std::string_view whole = text.substr(0, wholeEnd);
+    if (end != text.size() || (whole.empty() && fraction.empty()))
         return std::nullopt;
-    parts.wholeDigits = whole.substr(std::min(whole.find_first_not_of('0'), whole.size()));
-    parts.fractionDigits = fraction.substr(0, fraction.find_last_not_of('0') + 1);
+    std::size_t zeros = 0;
+    while (zeros < whole.size() && whole[zeros] == '0')
+        ++zeros;
+    parts.wholeDigits = whole.substr(zeros);
+    std::size_t kept = fraction.size();
+    while (kept > 0 && fraction[kept - 1] == '0')
+        --kept;
+    parts.fractionDigits = fraction.substr(0, kept);
     // No reading has more digits; more would be no number a double keeps.
     if (parts.wholeDigits.size() > maxWholeDigits || parts.fractionDigits.size() > maxFractionDigits)
         return std::nullopt;
@@ -96,6 +98,18 @@ std::optional<NumberParts> numberParts(std::string_view text)
 }
 
 } // namespace
+
+std::string_view trimmed(std::string_view text)
+{
+    // By hand: every field of every line of a year is trimmed.
+    std::size_t first = 0;
+    std::size_t end = text.size();
+    while (first < end && text[first] == ' ')
+        ++first;
+    while (end > first && text[end - 1] == ' ')
+        --end;
+    return text.substr(first, end - first);
+}
 
 ReadNumber readNumber(std::string_view field)
 {

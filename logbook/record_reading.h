@@ -19,6 +19,9 @@ struct ReadNumber {
     std::string_view typed; // the field as it stands in the line
 };
 
+// `text` without the spaces around it.
+std::string_view trimmed(std::string_view text);
+
 // Reads a number as an observer types it: "-3", "−3" (U+2212), "+2", "3,5",
 // "3.5", with spaces around.
 ReadNumber readNumber(std::string_view field);

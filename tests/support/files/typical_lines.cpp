@@ -4,7 +4,9 @@
 
 #include "support/files/typical_lines.h"
 
+#include "logbook/month_table.h"
 #include "logbook/record_line.h"
+#include "support/files/file_bytes.h"
 
 #include <array>
 #include <cstdlib>
@@ -29,4 +31,12 @@ logbook::LineList typicalLines(std::size_t count, int month)
                                          month ? month : static_cast<int>(i % 12) + 1));
     }
     return lines;
+}
+
+void writeTypicalYear(std::size_t linesPerMonth)
+{
+    for (int month = 1; month <= 12; ++month) {
+        writeFile(logbook::monthFilePath(logbook::month(month).stem, logbook::FileKind::Primary),
+                  typicalLines(linesPerMonth, month).fileBytes());
+    }
 }
