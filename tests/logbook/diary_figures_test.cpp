@@ -237,7 +237,8 @@ namespace {
 // July as an observer keeps it: the 1st read at 7, 14 and 21 o'clock, the
 // 2nd at 8, 15 and 22 o'clock (summer time on the clock), the 3rd twice,
 // the 4th not at all, the 5th at 7, 14 and twice at 21, the 6th with no
-// temperature, only its weather, twice the same, and a trace of rain.
+// temperature, only its weather, twice the same, a trace of rain, and twice
+// a note that holds the texts' separator itself.
 logbook::LineList july()
 {
     return monthOf(7,
@@ -257,6 +258,8 @@ logbook::LineList july()
                        {"6", "7:00", "", "stopy", "bouřka", "kroupy"},
                        {"6", "14:00", "", "", "bouřka", ""},
                        {"6", "19:00", "", "", "déšť", ""},
+                       {"6", "20:00", "", "", "", "vítr; mlha"},
+                       {"6", "21:00", "", "", "", "vítr; mlha"},
                    });
 }
 
@@ -290,7 +293,16 @@ TEST(MonthDays, EachDayAsAPersonComputesIt)
         {3, false, {14, 22, std::nullopt}, 18, true, 14, 22, std::nullopt, "", ""},
         {4, false, {}, std::nullopt, false, std::nullopt, std::nullopt, std::nullopt, "", ""},
         {5, false, {21, 31, 23}, (21 + 31 + 2 * 23) / 4.0, false, 21, 31, std::nullopt, "", ""},
-        {6, false, {}, std::nullopt, false, std::nullopt, std::nullopt, std::nullopt, "bouřka; déšť", "kroupy"},
+        {6,
+         false,
+         {},
+         std::nullopt,
+         false,
+         std::nullopt,
+         std::nullopt,
+         std::nullopt,
+         "bouřka; déšť",
+         "kroupy; vítr; mlha"},
     };
     for (const Expected &e : expected) {
         SCOPED_TRACE("day " + std::to_string(e.day));
