@@ -57,13 +57,14 @@ struct Sum {
 struct JoinedText {
     std::string text;
     std::vector<std::size_t> ends;
+    bool full = false; // cut at the limit: an ellipsis typed by the observer is no cut
 
     // Adds `typed` unless it is there already or the texts are full; a cut
     // is made between characters.
     void add(std::string_view typed)
     {
         typed = trimmed(typed);
-        if (typed.empty() || text.ends_with(joinedTextCut))
+        if (typed.empty() || full)
             return;
         std::size_t start = 0;
         for (const std::size_t end : ends) {
@@ -84,6 +85,7 @@ struct JoinedText {
             --room;
         text += typed.substr(0, room);
         text += joinedTextCut;
+        full = true;
     }
 };
 
@@ -99,8 +101,8 @@ struct Day {
     JoinedText weather;
     JoinedText notes;
 
-    // Summer time's hours where the day has all of them and not all of
-    // winter's, or where it has more of them.
+    // Summer time's hours where the day has readings at all of them and not
+    // at all of winter's.
     bool summerTime() const
     {
         const auto had = [this](std::size_t first) {
@@ -110,7 +112,7 @@ struct Day {
         };
         const auto winter = had(0);
         const auto summer = had(3);
-        return winter < 3 && (summer == 3 || summer > winter);
+        return summer == 3 && winter < 3;
     }
     // The temperatures at the day's three climatological hours.
     std::array<std::optional<double>, 3> atHours() const
@@ -144,6 +146,8 @@ void readLines(Figures &figures, DaysOfMonth &days, MonthSeries &series, int mon
         }
         ++figures.records;
         const auto dayIndex = static_cast<std::size_t>(record->day - 1);
+        // February's 29th is charted only where the diary has a line for it.
+        series.days = std::max(series.days, record->day);
         Day &day = days[dayIndex];
         day.recorded = true;
         series.recorded[dayIndex] = true;
@@ -209,6 +213,10 @@ void setMean(Figures &figures, const Sum &dayMeans)
         figures.meanTemperature = dayMeans.mean();
 }
 
+// The days a month's chart and day table show before any line is read:
+// February's 29th only comes with a line for it.
+int daysShown(int month) { return month == 2 ? 28 : logbook::month(month).days; }
+
 } // namespace
 
 // The days and the chart of each month, kept for the figures.
@@ -220,7 +228,7 @@ struct YearTally::Days {
 YearTally::YearTally() : m_days(std::make_unique<Days>())
 {
     for (int month = 1; month <= 12; ++month)
-        m_days->series[static_cast<std::size_t>(month - 1)].days = logbook::month(month).days;
+        m_days->series[static_cast<std::size_t>(month - 1)].days = daysShown(month);
 }
 YearTally::~YearTally() = default;
 YearTally::YearTally(YearTally &&) noexcept = default;
@@ -242,7 +250,7 @@ void YearTally::setUnread(int month)
     m_figures.months[index] = {};
     m_days->months[index] = {};
     m_days->series[index] = {};
-    m_days->series[index].days = logbook::month(month).days;
+    m_days->series[index].days = daysShown(month);
     std::erase_if(m_figures.unreadable, [month](const UnreadableLine &line) { return line.month == month; });
     std::vector<int> &unread = m_figures.unreadMonths;
     if (std::find(unread.begin(), unread.end(), month) == unread.end())
@@ -254,10 +262,7 @@ const MonthSeries &YearTally::series(int month) const { return m_days->series[st
 MonthDays YearTally::monthDays(int month) const
 {
     const DaysOfMonth &days = m_days->months[static_cast<std::size_t>(month - 1)];
-    int rows = logbook::month(month).days;
-    // February 29 only in a leap year's diary, told by a line for it.
-    if (month == 2 && !days[28].recorded)
-        rows = 28;
+    const int rows = m_days->series[static_cast<std::size_t>(month - 1)].days;
     MonthDays table;
     std::array<Sum, 3> hours;
     Sum lowest;

@@ -74,7 +74,7 @@ struct MonthSeries {
         std::uint8_t hour = 0; // 0 to 23
         bool operator==(const Point &) const = default;
     };
-    int days = 0; // in the month, February with 29
+    int days = 0; // in the month; February's 29th only where the diary has a line for it
     std::vector<Point> temperatures;
     std::array<std::optional<double>, 31> precipitation{}; // 0 where 0 mm was measured, none where nothing was
     std::array<bool, 31> recorded{};                       // the day has a record line

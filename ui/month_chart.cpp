@@ -135,9 +135,12 @@ ChartScale chartScaleOf(const std::vector<const logbook::MonthSeries *> &series)
     }
     ChartScale scale;
     scale.temperatureStep = tickStep(std::max(high - low, 5.0), 5);
-    scale.low = std::floor(low / scale.temperatureStep) * scale.temperatureStep;
-    scale.high =
-        std::max(std::ceil(high / scale.temperatureStep) * scale.temperatureStep, scale.low + scale.temperatureStep);
+    // Half a step of room beyond the readings, so that none lies on the
+    // frame; 0 °C is always on the scale.
+    const double room = scale.temperatureStep / 2;
+    scale.low = std::floor((low < 0 ? low - room : 0) / scale.temperatureStep) * scale.temperatureStep;
+    scale.high = std::max(std::ceil((high + room) / scale.temperatureStep) * scale.temperatureStep,
+                          scale.low + scale.temperatureStep);
     scale.precipitationStep = tickStep(std::max(wettest, 5.0), 5);
     scale.precipitationTop = std::max(std::ceil(wettest / scale.precipitationStep), 1.0) * scale.precipitationStep;
     return scale;
@@ -288,6 +291,15 @@ void MonthChart::setSeries(const logbook::MonthSeries &series, const QString &ti
 {
     m_series = series;
     m_title = title;
+    m_notice.clear();
+    update();
+}
+
+void MonthChart::setUnknown(const QString &notice)
+{
+    m_series = {};
+    m_title.clear();
+    m_notice = notice;
     update();
 }
 
@@ -297,5 +309,9 @@ void MonthChart::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
+    if (!m_notice.isEmpty()) {
+        painter.drawText(rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap, m_notice);
+        return;
+    }
     drawMonthChart(painter, QRectF(rect()).adjusted(4, 4, -4, -4), m_series, m_title, chartScaleOf({&m_series}));
 }

@@ -46,6 +46,9 @@ public:
     explicit MonthChart(QWidget *parent = nullptr);
 
     void setSeries(const logbook::MonthSeries &series, const QString &title);
+    // A month whose days are not known: `notice` says so instead of a chart
+    // of days without records.
+    void setUnknown(const QString &notice);
     QSize sizeHint() const override;
 
 protected:
@@ -54,4 +57,5 @@ protected:
 private:
     logbook::MonthSeries m_series;
     QString m_title;
+    QString m_notice;
 };

@@ -185,6 +185,26 @@ std::unique_ptr<QTextDocument> yearDocument(const ReportContents &contents, QPai
     return document;
 }
 
+// A typed word longer than its column (a web address, say) breaks in it
+// rather than running off the page: a zero-width space after every 20
+// characters of a run without spaces.
+QString breakable(const QString &text)
+{
+    constexpr int longestRun = 20;
+    QString made;
+    made.reserve(text.size());
+    int run = 0;
+    for (const QChar character : text) {
+        made.append(character);
+        run = character.isSpace() ? 0 : run + 1;
+        if (run >= longestRun && !character.isHighSurrogate()) {
+            made.append(QChar(0x200B));
+            run = 0;
+        }
+    }
+    return made;
+}
+
 std::unique_ptr<QTextDocument> monthDocument(const logbook::MonthDays &days, const QString &caption,
                                              QPaintDevice &device, const QSizeF &body)
 {
@@ -222,9 +242,12 @@ std::unique_ptr<QTextDocument> monthDocument(const logbook::MonthDays &days, con
             setCell(*table, at, 1, DayTableModel::text(row, 0), Qt::AlignLeft, false, colour);
             continue;
         }
-        for (int column = 0; column < columns; ++column)
-            setCell(*table, at, column + 1, DayTableModel::text(row, column),
-                    DayTableModel::isNumber(column) ? Qt::AlignRight : Qt::AlignLeft, false, colour);
+        for (int column = 0; column < columns; ++column) {
+            const bool number = DayTableModel::isNumber(column);
+            const QString text = DayTableModel::text(row, column);
+            setCell(*table, at, column + 1, number || column == 0 ? text : breakable(text),
+                    number ? Qt::AlignRight : Qt::AlignLeft, false, colour);
+        }
         plainMean = plainMean || row.plainMean;
     }
     cursor.movePosition(QTextCursor::End);

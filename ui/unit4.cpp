@@ -306,15 +306,17 @@ void TForm4::showWholeTable()
 void TForm4::showMonth(int month)
 {
     const QString caption = YearTableModel::rowHeading(month - 1);
-    m_chart->setSeries(m_tally.series(month), caption);
     m_chart->setAccessibleDescription(u"Teploty a srážky měsíce %1 po dnech"_s.arg(caption));
     const std::vector<int> &unread = m_figures->figures().unreadMonths;
     if (std::find(unread.begin(), unread.end(), month) != unread.end()) {
         // Its days are not known, not empty.
+        const QString unknown = u"Soubor měsíce %1 se nepodařilo přečíst: jeho dny nejsou známy."_s.arg(caption);
+        m_chart->setUnknown(unknown);
         m_days->setDays({});
-        m_monthFigures->setText(u"Soubor měsíce %1 se nepodařilo přečíst: jeho dny nejsou známy."_s.arg(caption));
+        m_monthFigures->setText(unknown);
         return;
     }
+    m_chart->setSeries(m_tally.series(month), caption);
     m_days->setDays(m_tally.monthDays(month));
     m_dayTable->resizeColumnsToContents();
     m_monthFigures->setText(monthFiguresText(m_days->days()));

@@ -229,6 +229,9 @@ TEST(DiaryFigures, AMonthsSeriesHasEachReadingAtItsHourAndEachDaysPrecipitation)
     EXPECT_NEAR(*series.precipitation[0], 0.1, 1e-9);
     EXPECT_DOUBLE_EQ(series.precipitation[1].value_or(-1), 12);
     EXPECT_FALSE(series.precipitation[2]);
+    // February's chart has its 29th day only with a line for it.
+    EXPECT_EQ(tally.series(2).days, 28);
+    tally.addMonth(2, monthOf(2, {{"29", "7:00", "1", "", "", ""}}));
     EXPECT_EQ(tally.series(2).days, 29);
 }
 
@@ -237,8 +240,8 @@ namespace {
 // July as an observer keeps it: the 1st read at 7, 14 and 21 o'clock, the
 // 2nd at 8, 15 and 22 o'clock (summer time on the clock), the 3rd twice,
 // the 4th not at all, the 5th at 7, 14 and twice at 21, the 6th with no
-// temperature, only its weather, twice the same, a trace of rain, and twice
-// a note that holds the texts' separator itself.
+// temperature, only its weather, twice the same, a trace of rain, a note
+// ending in an ellipsis, and twice a note that holds the texts' separator.
 logbook::LineList july()
 {
     return monthOf(7,
@@ -258,6 +261,7 @@ logbook::LineList july()
                        {"6", "7:00", "", "stopy", "bouřka", "kroupy"},
                        {"6", "14:00", "", "", "bouřka", ""},
                        {"6", "19:00", "", "", "déšť", ""},
+                       {"6", "19:30", "", "", "", "mlha…"},
                        {"6", "20:00", "", "", "", "vítr; mlha"},
                        {"6", "21:00", "", "", "", "vítr; mlha"},
                    });
@@ -302,7 +306,7 @@ TEST(MonthDays, EachDayAsAPersonComputesIt)
          std::nullopt,
          std::nullopt,
          "bouřka; déšť",
-         "kroupy; vítr; mlha"},
+         "kroupy; mlha…; vítr; mlha"},
     };
     for (const Expected &e : expected) {
         SCOPED_TRACE("day " + std::to_string(e.day));
@@ -340,6 +344,37 @@ TEST(MonthDays, EachDayAsAPersonComputesIt)
     logbook::YearTally tally;
     tally.addMonth(7, july());
     EXPECT_EQ(tally.figures().months[6].meanTemperature, (18.5 + 21 + 18 + 24.5) / 4);
+}
+
+// Summer time's hours only where the day has readings at all three of them
+// and not at all three of 7, 14 and 21 o'clock.
+TEST(MonthDays, SummerHoursOnlyWithAReadingAtEachOfThem)
+{
+    const logbook::MonthDays days = daysOf(1,
+                                           monthOf(1,
+                                                   {
+                                                       {"1", "8:00", "2", "", "", ""},
+                                                       {"2", "7:00", "0", "", "", ""},
+                                                       {"2", "15:00", "4", "", "", ""},
+                                                       {"2", "22:00", "2", "", "", ""},
+                                                       {"3", "7:00", "1", "", "", ""},
+                                                       {"3", "14:00", "3", "", "", ""},
+                                                       {"3", "21:00", "2", "", "", ""},
+                                                       {"3", "8:00", "9", "", "", ""},
+                                                       {"3", "15:00", "9", "", "", ""},
+                                                       {"3", "22:00", "9", "", "", ""},
+                                                   }));
+    using Hours = std::array<std::optional<double>, 3>;
+    EXPECT_FALSE(days.rows[0].summerTime);
+    EXPECT_EQ(days.rows[0].atClimateHours, (Hours{}));
+    EXPECT_FALSE(days.rows[1].summerTime);
+    EXPECT_EQ(days.rows[1].atClimateHours, (Hours{0, std::nullopt, std::nullopt}));
+    EXPECT_FALSE(days.rows[2].summerTime);
+    EXPECT_EQ(days.rows[2].atClimateHours, (Hours{1, 3, 2}));
+    EXPECT_EQ(days.rows[2].mean, (1 + 3 + 2 * 2) / 4.0);
+    // The month's first hour has the 2nd's and the 3rd's readings at 7.
+    EXPECT_EQ(days.hourMeans[0], 0.5);
+    EXPECT_EQ(days.daysAtHour[0], 2);
 }
 
 TEST(MonthDays, CountedDaysAtTheirBoundsAndFebruarysLastDay)

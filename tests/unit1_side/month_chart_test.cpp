@@ -148,6 +148,29 @@ private slots:
         QCOMPARE(count(drawn(august(), fixedScale()), shade, inside), 0);
     }
 
+    // A month of readings all at one temperature, and readings on a multiple
+    // of the step: none of them on the frame's top or bottom line.
+    void noReadingLiesOnTheFrame_data()
+    {
+        QTest::addColumn<QList<float>>("readings");
+        QTest::newRow("all at 1 °C") << QList<float>{1, 1, 1};
+        QTest::newRow("up to 30 °C") << QList<float>{12, 30};
+        QTest::newRow("down to -10 °C") << QList<float>{-10, 4};
+    }
+    void noReadingLiesOnTheFrame()
+    {
+        QFETCH(QList<float>, readings);
+        logbook::MonthSeries month = august();
+        std::uint8_t day = 1;
+        for (const float reading : readings)
+            month.temperatures.push_back({reading, day++, 14});
+        const ChartScale scale = chartScaleOf({&month});
+        for (const float reading : readings)
+            QVERIFY2(reading > scale.low && reading < scale.high,
+                     qPrintable(u"%1 on %2 to %3"_s.arg(reading).arg(scale.low).arg(scale.high)));
+        QCOMPARE_LE(scale.low, 0.0);
+    }
+
     void theLastDaysReadingsStayInsideTheFrame()
     {
         logbook::MonthSeries late = august();

@@ -484,7 +484,7 @@ void OverviewTest::savesThePdfReport()
     const QString january = pages.at(1).simplified();
     for (const QString &expected :
          {u"Leden po dnech"_s, u"1. 7, 14, 21 h -6,0 -2,0 -3,0 -3,5 -6,0 -2,0 0,1 jasno"_s,
-          u"2. 8, 15, 22 h 2,0 2,0 * 2,0 2,0 12,0 déšť"_s, u"3. bez záznamu 4. bez záznamu"_s, u"31. bez záznamu"_s,
+          u"2. 2,0 * 2,0 2,0 12,0 déšť"_s, u"3. bez záznamu 4. bez záznamu"_s, u"31. bez záznamu"_s,
           u"Dny se všemi třemi odečty: 1 z 31, dny se záznamem: 2 z 31"_s, u"* průměr odečtů dne"_s,
           u"Leden: teploty a srážky"_s, u"den v měsíci"_s})
         QVERIFY2(january.contains(expected), qPrintable(expected));
