@@ -76,6 +76,7 @@ private slots:
     void aFailedExportDialogIsReportedAndTheWindowGoesOn();
     void savesTheTableForASpreadsheet();
     void savesThePdfReport();
+    void aLongWordInTheReportStaysOnThePage();
     void aFailedExportIsToldAndTheWindowGoesOn();
     void theMonthIsChosenWithTheKeyboard();
     void showsTheChosenMonthDayByDay();
@@ -507,6 +508,37 @@ void OverviewTest::savesThePdfReport()
         ++counted;
     }
     QVERIFY(counted > 500);
+}
+
+void OverviewTest::aLongWordInTheReportStaysOnThePage()
+{
+    const std::string address = "https://www.example.org/pozorovani/" + std::string(80, 'x');
+    const std::string line = logbook::recordLine({"9", "7:00", "5", "0", "jasno", address}, 3) + "\r\n";
+    m_fixture->writeLog(u"brezen.oblak"_s, march + QByteArray::fromStdString(line));
+    QVERIFY(openOverview());
+    const QString path = QDir(m_fixture->folder.path()).filePath(u"výkaz.pdf"_s);
+    QVERIFY(exported("SavePdf", path).startsWith("%PDF-"));
+
+    // Every word within its page's right margin of 14 mm.
+    const QString words = pdfText(path, u"-bbox"_s);
+    if (words.isNull())
+        QSKIP("no pdftotext here to read the PDF's text with");
+    static const QRegularExpression page(u"<page width=\"([0-9.]+)\""_s);
+    static const QRegularExpression box(u"xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)<"_s);
+    const QStringList pages = words.split(u"</page>"_s);
+    int seen = 0;
+    for (const QString &shown : pages) {
+        const QRegularExpressionMatch size = page.match(shown);
+        if (!size.hasMatch())
+            continue;
+        const double right = size.captured(1).toDouble() - 14 / 25.4 * 72 + 1;
+        for (const QRegularExpressionMatch &word : box.globalMatch(shown)) {
+            QVERIFY2(word.captured(1).toDouble() <= right,
+                     qPrintable(word.captured(2) + u" ends at "_s + word.captured(1)));
+            seen += word.captured(2).contains(u"xxxx"_s);
+        }
+    }
+    QVERIFY(seen > 0);
 }
 
 void OverviewTest::aFailedExportIsToldAndTheWindowGoesOn()
