@@ -7,12 +7,14 @@
 #include "app/program.h"
 #include "platform/running_mark.h"
 #include "ui/build_settings.h"
+#include "ui/toolkit_translation.h"
 
 int main(int argc, char *argv[])
 {
     // Held to the end: the installer waits until no copy holds it.
     const platform::RunningMark runningMark(oblakan::runningMark);
     Application application(argc, argv);
+    installToolkitTranslation(application);
     Program program;
     program.mainWindow().show();
     return QApplication::exec();

@@ -44,7 +44,8 @@ function(oblakan_windows_resources target)
 endfunction()
 
 # Beside the program: the Qt libraries it uses, the windows platform plugin
-# and the windowsvista style, and with MinGW the compiler's runtime. Qt's
+# and the windowsvista style, Qt's Czech translation, and with MinGW the
+# compiler's runtime. Qt's
 # deploy tool is not there for a cross build, and the program needs no more
 # than these, so they are installed by name; a test reads the imports of
 # everything installed and fails on one that is missing.
@@ -60,6 +61,13 @@ function(oblakan_windows_deploy target)
     oblakan_install_dlls(. $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets> ${runtime})
     oblakan_install_dlls(platforms $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>)
     oblakan_install_dlls(styles $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin>)
+    # Qt's Czech translation, Debian's own (qt6-translations-l10n): the same
+    # file for every system. The build's programs, the tests among them, find
+    # it beside them as the installed program does.
+    find_file(OBLAKAN_QTBASE_CS qtbase_cs.qm PATHS /usr/share/qt6/translations NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH
+              REQUIRED)
+    install(FILES ${OBLAKAN_QTBASE_CS} DESTINATION translations)
+    file(COPY ${OBLAKAN_QTBASE_CS} DESTINATION ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/translations)
 endfunction()
 
 # Installs DLLs into <destination>, and, when the install strips (install

@@ -22,7 +22,7 @@ fail() {
 
 cmake --install "$build" --prefix "$prefix" --component folder >/dev/null
 cd "$prefix"
-for file in oblakan.exe platforms/qwindows.dll styles/qwindowsvistastyle.dll; do
+for file in oblakan.exe platforms/qwindows.dll styles/qwindowsvistastyle.dll translations/qtbase_cs.qm; do
     [[ -f $file ]] || fail "$file is not installed"
 done
 
@@ -67,8 +67,8 @@ done
 while IFS= read -r file; do
     case $file in
         ./oblakan.exe | ./platforms/qwindows.dll | ./styles/qwindowsvistastyle.dll) ;;
-        # The user guide.
-        ./navod.html) ;;
+        # The user guide, and Qt's Czech translation, which the program loads.
+        ./navod.html | ./translations/qtbase_cs.qm) ;;
         ./*/*) problems+=("$file is installed and not needed") ;;
         ./*.dll) ;;
         *) problems+=("$file is installed and not needed") ;;

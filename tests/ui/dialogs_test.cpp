@@ -6,9 +6,15 @@
 // back, with the modal box answered through its own keys and buttons.
 #include "support/forms/pointer_click.h"
 #include "ui/dialogs.h"
+#include "ui/toolkit_translation.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -158,7 +164,10 @@ class DialogsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // As the program starts: Qt's own words in Czech, the boxes' as designed.
+    void initTestCase() { QVERIFY(installToolkitTranslation(*QCoreApplication::instance())); }
     void programTitleIsTheExecutableBaseName();
+    void qtsOwnWordsAreCzech();
     void boxes_data();
     void boxes();
     void answers_data();
@@ -166,6 +175,39 @@ private slots:
 };
 
 void DialogsTest::programTitleIsTheExecutableBaseName() { QCOMPARE(programTitle(), u"ui_dialogs_test"_s); }
+
+void DialogsTest::qtsOwnWordsAreCzech()
+{
+    // An edit field's menu, without the shortcuts after its words.
+    QLineEdit field;
+    const std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+    QStringList words;
+    for (const QAction *action : menu->actions())
+        words.append(action->text().section(u'\t', 0, 0));
+    QCOMPARE(words,
+             (QStringList{u"&Zpět"_s, u"&Znovu"_s, QString(), u"&Vyjmout"_s, u"&Kopírovat"_s, u"&Vložit"_s, u"Smazat"_s,
+                          QString(), u"Vybrat vše"_s}));
+
+#ifndef Q_OS_WIN
+    // The save dialog is Qt's own here (on Windows it is the system's): its
+    // buttons, read while it is open, then cancelled.
+    QStringList buttons;
+    QTimer::singleShot(0, [&buttons] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        for (const QAbstractButton *button : dialog->findChild<QDialogButtonBox *>()->buttons())
+            buttons.append(button->text());
+        dialog->reject();
+    });
+    MessageBoxDialogs dialogs;
+    QCOMPARE(dialogs.chooseSaveFile(nullptr, u"Uložit výkaz"_s, QDir::temp().filePath(u"výkaz.pdf"_s),
+                                    u"Dokument PDF (*.pdf)"_s),
+             QString());
+    buttons.sort();
+    QCOMPARE(buttons, (QStringList{u"&Uložit"_s, u"Zrušit"_s}));
+#endif
+}
 
 void DialogsTest::boxes_data()
 {
