@@ -53,6 +53,12 @@ void TForm1::Label23Click()
     if (!m_form4)
         return;
     m_form4->refresh(mesic ? mesic : (m_logMonth ? m_logMonth : 1));
+    // Beside the main window, as large as the screen lets it be; one that is
+    // open stays where the user left it.
+    if (!m_form4->isVisible()) {
+        m_form4->show();
+        placeBeside(m_form4, m_form4->sizeHint(), this);
+    }
     showSideWindow(m_form4);
 }
 

@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -164,6 +165,8 @@ void TForm4::createButtons()
     m_saved = new QLabel(this);
     m_saved->setObjectName(u"Saved"_s);
     m_saved->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A long path never makes the window wider than the screen.
+    m_saved->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 }
 
 void TForm4::layOut()
@@ -176,19 +179,36 @@ void TForm4::layOut()
     buttons->addWidget(m_saved, 1);
     buttons->addWidget(m_saveTable);
     buttons->addWidget(m_savePdf);
-    auto *layout = new QVBoxLayout(this);
+    // Everything but the buttons in one scrolled area: on a small screen the
+    // window is smaller than its contents, never larger than the screen, and
+    // its buttons stay in view.
+    auto *contents = new QWidget;
+    auto *scrolled = new QScrollArea(this);
+    scrolled->setObjectName(u"Contents"_s);
+    scrolled->setFrameShape(QFrame::NoFrame);
+    scrolled->setWidgetResizable(true);
+    auto *window = new QVBoxLayout(this);
+    window->setContentsMargins(0, 0, 0, 0);
+    window->addWidget(scrolled, 1);
+    auto *layout = new QVBoxLayout(contents);
     layout->addWidget(m_note);
     layout->addWidget(m_table);
     layout->addLayout(monthRow);
     layout->addWidget(m_pages, 1);
-    layout->addLayout(buttons);
+    buttons->setContentsMargins(layout->contentsMargins().left(), 0, layout->contentsMargins().right(),
+                                layout->contentsMargins().bottom());
+    window->addLayout(buttons);
     // Wide enough for every column where the system's font makes them wider.
     m_table->resizeColumnsToContents();
     const int tableWidth = m_table->verticalHeader()->sizeHint().width() + m_table->horizontalHeader()->length()
         + 2 * m_table->frameWidth() + m_table->verticalScrollBar()->sizeHint().width();
     const QMargins margins = layout->contentsMargins();
-    resize(std::max(900, tableWidth + margins.left() + margins.right()), 720);
+    m_preferredSize = QSize(std::max(900, tableWidth + margins.left() + margins.right()), 720);
+    scrolled->setWidget(contents);
+    resize(m_preferredSize);
 }
+
+QSize TForm4::sizeHint() const { return m_preferredSize.isValid() ? m_preferredSize : QWidget::sizeHint(); }
 
 void TForm4::guard(const std::function<void()> &handler) { runReported(m_errorReport, handler); }
 

@@ -53,6 +53,9 @@ public:
     int chartMonth() const { return m_chartMonth; }
 
     void setVisible(bool visible) override;
+    // Wide enough for the year table's columns; a smaller screen gets less,
+    // and what does not fit scrolls.
+    QSize sizeHint() const override;
 
 private:
     // The report for print, as the PDF writer makes it.
@@ -108,4 +111,5 @@ private:
     QLabel *m_saved = nullptr;
     QPushButton *m_saveTable = nullptr;
     QPushButton *m_savePdf = nullptr;
+    QSize m_preferredSize;
 };

@@ -10,6 +10,7 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -125,10 +126,21 @@ void OverviewScaleTest::drawnInTheScreensPixels()
     QCoreApplication::processEvents();
     auto *shown = m_form4->findChild<QWidget *>(name);
     QVERIFY(shown && shown->isVisible());
+    // What of it is in view, scrolled to where a screen smaller than the
+    // window's contents lets it be seen.
+    auto *contents = m_form4->findChild<QScrollArea *>(u"Contents"_s);
+    QVERIFY(contents);
+    contents->ensureWidgetVisible(shown, 0, 0);
+    QCoreApplication::processEvents();
+    const QRect whole(shown->mapTo(m_form4, QPoint(0, 0)), shown->size());
+    const QRect inView = contents->widget()->isAncestorOf(shown)
+        ? whole.intersected(QRect(contents->viewport()->mapTo(m_form4, QPoint(0, 0)), contents->viewport()->size()))
+        : whole;
+    QVERIFY(!inView.isEmpty());
     const QPixmap window = m_form4->grab();
     QCOMPARE(window.devicePixelRatio(), scale);
     QCOMPARE(window.size(), m_form4->size() * scale);
-    const QRect area(shown->mapTo(m_form4, QPoint(0, 0)) * scale, shown->size() * scale);
+    const QRect area(inView.topLeft() * scale, inView.size() * scale);
     const Detail drawn = detailOf(window.toImage().copy(area));
     QVERIFY2(drawn.inScreenPixels(), qPrintable(described(drawn)));
 
@@ -136,9 +148,11 @@ void OverviewScaleTest::drawnInTheScreensPixels()
     QImage once(shown->size(), QImage::Format_RGB32);
     once.setDevicePixelRatio(1);
     shown->render(&once);
+    const QRect part((inView.topLeft() - whole.topLeft()) * scale, area.size());
     for (const Qt::TransformationMode mode : {Qt::FastTransformation, Qt::SmoothTransformation}) {
-        const Detail stretched = detailOf(once.scaled(area.size(), Qt::IgnoreAspectRatio, mode));
-        QVERIFY2(!stretched.inScreenPixels(), qPrintable(described(stretched)));
+        const QImage stretched = once.scaled(shown->size() * scale, Qt::IgnoreAspectRatio, mode).copy(part);
+        const Detail detail = detailOf(stretched);
+        QVERIFY2(!detail.inScreenPixels(), qPrintable(described(detail)));
     }
 }
 

@@ -1,0 +1,120 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
+// The overview opened from the main window on a small screen at the scale the
+// build gives (OVERVIEW_SCALE, in percent): its whole frame on the screen, its
+// save buttons in view, what does not fit scrolled, and beside the main
+// window where the screen has room for it.
+#include "support/forms/main_window_helpers.h"
+#include "ui/program_look.h"
+#include "ui/unit4.h"
+
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using uitest::control;
+
+namespace {
+
+constexpr double scale = OVERVIEW_SCALE / 100.0;
+
+const QByteArray january = "1.1.     7:00         -6°C       0mm       jasno       \r\n"
+                           "2.1.     14:00         -2°C       1mm       déšť       \r\n";
+
+QString described(const QRect &rect)
+{
+    return u"%1,%2 %3 x %4"_s.arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+}
+
+} // namespace
+
+class OverviewOnScreenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase() { m_fixture.reset(); }
+    void theWholeFrameIsOnTheScreen();
+    void theSaveButtonsAreInView();
+    void itStandsBesideTheMainWindowWhereThereIsRoom();
+
+private:
+    std::unique_ptr<FormFixture> m_fixture;
+    TForm4 *m_form4 = nullptr;
+};
+
+void OverviewOnScreenTest::initTestCase()
+{
+    applyProgramLook();
+    m_fixture = std::make_unique<FormFixture>();
+    m_fixture->writeLog(u"leden.oblak"_s, january);
+    for (int other = 2; other <= 12; ++other)
+        m_fixture->writeLog(uitest::stem(other) + u".oblak"_s, QByteArray());
+    m_form4 = new TForm4(m_fixture->dialogs, m_fixture->errorReport, m_fixture->form.get());
+    m_fixture->form->setOverviewWindow(m_form4);
+    QVERIFY(uitest::showForm(*m_fixture));
+    QVERIFY(uitest::click(control(*m_fixture->form, u"Label23"_s)));
+    QVERIFY(QTest::qWaitFor([this] { return !m_form4->reading(); }));
+    QVERIFY(QTest::qWaitForWindowExposed(m_form4));
+    QCoreApplication::processEvents();
+    qInfo("screen %s at %g, overview %s", qPrintable(described(m_form4->screen()->availableGeometry())), scale,
+          qPrintable(described(m_form4->frameGeometry())));
+}
+
+void OverviewOnScreenTest::theWholeFrameIsOnTheScreen()
+{
+    const QRect available = m_form4->screen()->availableGeometry();
+    QVERIFY2(available.contains(m_form4->frameGeometry()),
+             qPrintable(described(m_form4->frameGeometry()) + u" on "_s + described(available)));
+    // Not made small for nothing: as large as its contents want where the screen has room.
+    QCOMPARE(m_form4->size(), m_form4->sizeHint().boundedTo(m_form4->size()));
+    QVERIFY(m_form4->width() == m_form4->sizeHint().width()
+            || m_form4->frameGeometry().width() >= available.width() - 1);
+}
+
+void OverviewOnScreenTest::theSaveButtonsAreInView()
+{
+    const QRect window = m_form4->rect();
+    for (const char *name : {"SaveTable", "SavePdf"}) {
+        auto *button = m_form4->findChild<QPushButton *>(QString::fromLatin1(name));
+        QVERIFY(button && button->isVisible());
+        const QRect shown(button->mapTo(m_form4, QPoint(0, 0)), button->size());
+        QVERIFY2(window.contains(shown), qPrintable(QString::fromLatin1(name) + u" at "_s + described(shown)));
+    }
+    // What does not fit scrolls.
+    auto *contents = m_form4->findChild<QScrollArea *>(u"Contents"_s);
+    QVERIFY(contents);
+    const QSize wanted = contents->widget()->minimumSizeHint();
+    const QSize room = contents->viewport()->size();
+    if (wanted.height() > room.height())
+        QVERIFY(contents->verticalScrollBar()->isVisible());
+    if (wanted.width() > room.width())
+        QVERIFY(contents->horizontalScrollBar()->isVisible());
+}
+
+void OverviewOnScreenTest::itStandsBesideTheMainWindowWhereThereIsRoom()
+{
+    const QRect available = m_form4->screen()->availableGeometry();
+    const QRect main = m_fixture->form->frameGeometry();
+    const QRect overview = m_form4->frameGeometry();
+    const bool room =
+        available.right() - main.right() >= overview.width() || main.left() - available.left() >= overview.width();
+    if (room)
+        QVERIFY2(!overview.intersects(main), qPrintable(described(overview) + u" over "_s + described(main)));
+    else
+        QVERIFY2(overview.intersects(main), qPrintable(described(overview) + u" away from "_s + described(main)));
+}
+
+// The scale is set from inside, before the toolkit starts: Wine hands no QT_
+// variable on to the programs it runs. The desktop's own scale is turned off.
+QTEST_MAIN_WRAPPER(OverviewOnScreenTest, qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+                   qputenv("QT_SCALE_FACTOR", QByteArray::number(scale)); QTEST_MAIN_SETUP())
+
+#include "overview_on_screen_test.moc"
