@@ -10,13 +10,26 @@
 #include <QWidget>
 #include <algorithm>
 
+namespace {
+
+QMargins frameMargins(const QWidget *window)
+{
+    const QRect inner = window->geometry();
+    const QRect outer = window->frameGeometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+} // namespace
+
 void placeBeside(QWidget *window, const QSize &preferred, const QWidget *anchor)
 {
     const QRect available = anchor->screen()->availableGeometry();
-    const QRect inner = window->geometry();
-    const QRect outer = window->frameGeometry();
-    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                         outer.bottom() - inner.bottom());
+    // A window manager on X11 frames a window only after it is shown: until
+    // then its frame is taken to be the main window's.
+    QMargins frame = frameMargins(window);
+    if (frame.isNull())
+        frame = frameMargins(anchor);
     window->resize(preferred.boundedTo(available.size().shrunkBy(frame)));
 
     const QRect main = anchor->frameGeometry();

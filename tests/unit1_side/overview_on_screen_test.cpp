@@ -81,12 +81,14 @@ void OverviewOnScreenTest::theWholeFrameIsOnTheScreen()
 
 void OverviewOnScreenTest::theSaveButtonsAreInView()
 {
-    const QRect window = m_form4->rect();
+    const QRect window(m_form4->mapToGlobal(QPoint(0, 0)), m_form4->size());
+    const QRect available = m_form4->screen()->availableGeometry();
     for (const char *name : {"SaveTable", "SavePdf"}) {
         auto *button = m_form4->findChild<QPushButton *>(QString::fromLatin1(name));
         QVERIFY(button && button->isVisible());
-        const QRect shown(button->mapTo(m_form4, QPoint(0, 0)), button->size());
-        QVERIFY2(window.contains(shown), qPrintable(QString::fromLatin1(name) + u" at "_s + described(shown)));
+        const QRect shown(button->mapToGlobal(QPoint(0, 0)), button->size());
+        QVERIFY2(window.contains(shown) && available.contains(shown),
+                 qPrintable(QString::fromLatin1(name) + u" at "_s + described(shown)));
     }
     // What does not fit scrolls.
     auto *contents = m_form4->findChild<QScrollArea *>(u"Contents"_s);
