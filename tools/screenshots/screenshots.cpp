@@ -9,6 +9,7 @@
 #include "support/fakes/fakes.h"
 #include "ui/dialogs.h"
 #include "ui/program_look.h"
+#include "ui/toolkit_translation.h"
 #include "ui/unit1.h"
 #include "ui/unit2.h"
 #include "ui/unit3.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -225,6 +227,16 @@ void pictureSideWindows(Studio &studio)
     studio.save(&overview, u"overview-chart"_s);
     // The report as the observer saves it; run.sh turns its first pages into pictures.
     studio.saveReport(overview);
+#ifndef Q_OS_WIN
+    // Qt's own save dialog, in Czech as the program shows it on Debian (on
+    // Windows the save dialog is the system's).
+    QFileDialog save(&overview, u"Uložit výkaz"_s, QDir::current().filePath(u"oblakan-výkaz.pdf"_s),
+                     u"Dokument PDF (*.pdf)"_s);
+    save.setAcceptMode(QFileDialog::AcceptSave);
+    save.setOption(QFileDialog::DontUseNativeDialog);
+    save.selectFile(u"oblakan-výkaz.pdf"_s);
+    studio.save(&save, u"save-dialog"_s);
+#endif
 }
 
 void pictureDialogs(Studio &studio)
@@ -250,6 +262,7 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     // The same look as the program itself.
     applyProgramLook();
+    installToolkitTranslation(application);
     // Pictured as a Czech observer sees it: the clock and the calendar follow
     // the regional settings.
     QLocale::setDefault(QLocale(u"cs_CZ"_s));
