@@ -9,13 +9,10 @@
 #include "bench/opened_overview.h"
 #include "bench/ratio_report.h"
 #include "bench/shown_window.h"
-#include "support/files/scratch_folder.h"
-#include "support/files/typical_lines.h"
 
 #include "logbook/month_log.h"
 #include "ui/unit4.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QTableView>
 #include <QTest>
@@ -28,10 +25,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr std::size_t linesPerMonth = 50'000;
-
-using SteadyClock = std::chrono::steady_clock;
-
-double seconds(SteadyClock::duration duration) { return std::chrono::duration<double>(duration).count(); }
 
 // From the keyboard's choice of the next month until that month's day table
 // is painted.
@@ -70,12 +63,8 @@ BENCHMARK(monthChoice)
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    ScratchFolder folder;
-    writeTypicalYear(linesPerMonth);
-    return runAgainstFloors(
-        argc, argv,
+    return runOnTypicalYear(
+        argc, argv, linesPerMonth,
         {{"Overview: another month chosen until its day table is painted, against loading one month of 50,000 lines",
           "monthChoice", "loadMonthFloor", 1.0}});
 }

@@ -4,7 +4,11 @@
 
 #include "bench/opened_overview.h"
 
+#include "support/files/scratch_folder.h"
+#include "support/files/typical_lines.h"
 #include "ui/unit4.h"
+
+#include <QApplication>
 
 #include <QEventLoop>
 #include <QTableView>
@@ -40,4 +44,13 @@ bool openOverview(ShownWindow &window)
         return false;
     PaintWaiter daysPainted(dayTable(window)->viewport());
     return daysPainted.wait();
+}
+
+int runOnTypicalYear(int argc, char *argv[], std::size_t linesPerMonth, const std::vector<FloorComparison> &comparisons)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    ScratchFolder folder;
+    writeTypicalYear(linesPerMonth);
+    return runAgainstFloors(argc, argv, comparisons);
 }

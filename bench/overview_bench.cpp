@@ -10,13 +10,10 @@
 #include "bench/opened_overview.h"
 #include "bench/ratio_report.h"
 #include "bench/shown_window.h"
-#include "support/files/scratch_folder.h"
-#include "support/files/typical_lines.h"
 
 #include "logbook/month_log.h"
 #include "ui/unit4.h"
 
-#include <QApplication>
 #include <QTableView>
 #include <QTimer>
 #include <benchmark/benchmark.h>
@@ -30,10 +27,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr std::size_t linesPerMonth = 50'000;
-
-using SteadyClock = std::chrono::steady_clock;
-
-double seconds(SteadyClock::duration duration) { return std::chrono::duration<double>(duration).count(); }
 
 // The longest gap between two turns of the event loop while it runs.
 class TurnWatch {
@@ -144,12 +137,8 @@ BENCHMARK(longestTurnWhileOpening)
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    ScratchFolder folder;
-    writeTypicalYear(linesPerMonth);
-    return runAgainstFloors(
-        argc, argv,
+    return runOnTypicalYear(
+        argc, argv, linesPerMonth,
         {{"Overview: \"Přehled\" to the month's day table painted, twelve months of 50,000 lines, against loading "
           "them",
           "overviewOpening", "loadYearFloor", 1.5},

@@ -128,6 +128,16 @@ struct Day {
         return (*at[0] + *at[1] + 2 * *at[2]) / 4;
     }
     double mean() const { return climateMean().value_or(temperature.mean()); }
+    // Frost, ice, summer and tropical days by the day's lowest and highest
+    // reading, the same in the year's table and in the month's figures.
+    template<typename Counts>
+    void count(Counts &counts) const
+    {
+        counts.frostDays += lowest < 0;
+        counts.iceDays += highest < 0;
+        counts.summerDays += highest >= 25;
+        counts.tropicalDays += highest >= 30;
+    }
 };
 
 using DaysOfMonth = std::array<Day, 31>;
@@ -188,10 +198,7 @@ void addDays(Figures &figures, Sum &dayMeans, int month, const DaysOfMonth &days
                 figures.lowestTemperature = DayValue{day.lowest, month, dayNumber};
             if (!figures.highestTemperature || day.highest > figures.highestTemperature->value)
                 figures.highestTemperature = DayValue{day.highest, month, dayNumber};
-            figures.frostDays += day.lowest < 0;
-            figures.iceDays += day.highest < 0;
-            figures.summerDays += day.highest >= 25;
-            figures.tropicalDays += day.highest >= 30;
+            day.count(figures);
             dayMeans.add(day.mean());
         }
         if (day.precipitationMeasured) {
@@ -288,10 +295,7 @@ MonthDays YearTally::monthDays(int month) const
                 lowest.add(day.lowest);
                 highest.add(day.highest);
                 table.daysWithAllThree += !row.plainMean;
-                table.frostDays += day.lowest < 0;
-                table.iceDays += day.highest < 0;
-                table.summerDays += day.highest >= 25;
-                table.tropicalDays += day.highest >= 30;
+                day.count(table);
                 table.tropicalNights += day.lowest >= 20;
                 table.arcticDays += day.highest <= -10;
             }

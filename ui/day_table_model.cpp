@@ -49,6 +49,8 @@ int DayTableModel::rowCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : static_cast<int>(m_days.rows.size());
 }
 
+int DayTableModel::columns() { return ColumnCount; }
+
 int DayTableModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : ColumnCount; }
 
 QString DayTableModel::heading(int column) { return headings[static_cast<std::size_t>(column)]; }

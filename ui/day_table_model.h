@@ -27,6 +27,8 @@ public:
 
     // The text of one cell, as the table and the report show it.
     static QString text(const logbook::DayRow &row, int column);
+    // How many columns a day has, as the window and the report show them.
+    static int columns();
     static QString heading(int column);
     // Whether the column holds numbers, which stand right-aligned.
     static bool isNumber(int column);

@@ -212,8 +212,7 @@ std::unique_ptr<QTextDocument> monthDocument(const logbook::MonthDays &days, con
     QTextCursor cursor(document.get());
     cursor.beginEditBlock();
     insertParagraph(cursor, caption + u" po dnech"_s, titlePoints, true);
-    const DayTableModel model;
-    const int columns = model.columnCount();
+    const int columns = DayTableModel::columns();
     QTextTable *table = insertTable(cursor, static_cast<int>(days.rows.size()), columns + 1);
     // The day and the numbers narrow, the texts the rest.
     QList<QTextLength> widths{QTextLength(QTextLength::PercentageLength, 4.5),

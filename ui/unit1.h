@@ -71,7 +71,9 @@ private:
     void hideMenuScreen();
     void chooseMonth(int month);
     void showMonthLog(int month);
-    void showSideWindow(QWidget *window);
+    // Shows a side window and brings it to the front; `place` puts it where
+    // it goes each time it becomes visible.
+    void showSideWindow(QWidget *window, const std::function<void()> &place);
 
     // Menu screen: month choice.
     void Button4Click();

@@ -27,24 +27,30 @@ void TForm1::Timer1Timer()
     Label19->adjustSize();
 }
 
-void TForm1::showSideWindow(QWidget *window)
+void TForm1::showSideWindow(QWidget *window, const std::function<void()> &place)
 {
-    // Centred each time it becomes visible; one that is open stays where the
+    // Placed each time it becomes visible; one that is open stays where the
     // user left it and only comes to the front. Shown first, so that its frame
     // is part of the placement.
     if (!window->isVisible()) {
         window->show();
-        centreOnScreen(window);
+        place();
     }
     window->raise();
     window->activateWindow();
 }
 
 // "Jak nastavit nový rok": the help window.
-void TForm1::Button30Click() { showSideWindow(m_form2); }
+void TForm1::Button30Click()
+{
+    showSideWindow(m_form2, [this] { centreOnScreen(m_form2); });
+}
 
 // "Kalendář"
-void TForm1::Label22Click() { showSideWindow(m_form3); }
+void TForm1::Label22Click()
+{
+    showSideWindow(m_form3, [this] { centreOnScreen(m_form3); });
+}
 
 // "Přehled": the figures of the saved months, on the month open on the entry
 // or log screen.
@@ -53,13 +59,8 @@ void TForm1::Label23Click()
     if (!m_form4)
         return;
     m_form4->refresh(mesic ? mesic : (m_logMonth ? m_logMonth : 1));
-    // Beside the main window, as large as the screen lets it be; one that is
-    // open stays where the user left it.
-    if (!m_form4->isVisible()) {
-        m_form4->show();
-        placeBeside(m_form4, m_form4->sizeHint(), this);
-    }
-    showSideWindow(m_form4);
+    // Beside the main window, as large as the screen lets it be.
+    showSideWindow(m_form4, [this] { placeBeside(m_form4, m_form4->sizeHint(), this); });
 }
 
 void TForm1::Image1MouseMove()

@@ -19,7 +19,6 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
-using uitest::control;
 
 namespace {
 
@@ -54,16 +53,8 @@ void OverviewOnScreenTest::initTestCase()
 {
     applyProgramLook();
     m_fixture = std::make_unique<FormFixture>();
-    m_fixture->writeLog(u"leden.oblak"_s, january);
-    for (int other = 2; other <= 12; ++other)
-        m_fixture->writeLog(uitest::stem(other) + u".oblak"_s, QByteArray());
-    m_form4 = new TForm4(m_fixture->dialogs, m_fixture->errorReport, m_fixture->form.get());
-    m_fixture->form->setOverviewWindow(m_form4);
-    QVERIFY(uitest::showForm(*m_fixture));
-    QVERIFY(uitest::click(control(*m_fixture->form, u"Label23"_s)));
-    QVERIFY(QTest::qWaitFor([this] { return !m_form4->reading(); }));
-    QVERIFY(QTest::qWaitForWindowExposed(m_form4));
-    QCoreApplication::processEvents();
+    m_form4 = uitest::openOverviewOnJanuary(*m_fixture, january);
+    QVERIFY(m_form4);
     qInfo("screen %s at %g, overview %s", qPrintable(described(m_form4->screen()->availableGeometry())), scale,
           qPrintable(described(m_form4->frameGeometry())));
 }

@@ -19,7 +19,6 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
-using uitest::control;
 
 namespace {
 
@@ -91,17 +90,8 @@ void OverviewScaleTest::initTestCase()
 {
     applyProgramLook();
     m_fixture = std::make_unique<FormFixture>();
-    m_fixture->writeLog(u"leden.oblak"_s, january);
-    for (int other = 2; other <= 12; ++other)
-        m_fixture->writeLog(uitest::stem(other) + u".oblak"_s, QByteArray());
-    m_form4 = new TForm4(m_fixture->dialogs, m_fixture->errorReport, m_fixture->form.get());
-    m_fixture->form->setOverviewWindow(m_form4);
-    QVERIFY(uitest::showForm(*m_fixture));
-    QVERIFY(uitest::click(control(*m_fixture->form, u"Label23"_s)));
-    QVERIFY(QTest::qWaitFor([this] { return !m_form4->reading(); }));
-    QVERIFY(QTest::qWaitForWindowExposed(m_form4));
-    // The figures' texts lay the window out once more.
-    QCoreApplication::processEvents();
+    m_form4 = uitest::openOverviewOnJanuary(*m_fixture, january);
+    QVERIFY(m_form4);
 }
 
 void OverviewScaleTest::cleanupTestCase() { m_fixture.reset(); }

@@ -5,6 +5,7 @@
 #include "support/forms/main_window_helpers.h"
 
 #include "support/forms/pointer_click.h"
+#include "ui/unit4.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -142,6 +143,21 @@ bool showForm(FormFixture &fixture)
 {
     fixture.form->show();
     return QTest::qWaitForWindowExposed(fixture.form.get());
+}
+
+TForm4 *openOverviewOnJanuary(FormFixture &fixture, const QByteArray &january)
+{
+    fixture.writeLog(u"leden.oblak"_s, january);
+    for (int other = 2; other <= 12; ++other)
+        fixture.writeLog(stem(other) + u".oblak"_s, QByteArray());
+    auto *overview = new TForm4(fixture.dialogs, fixture.errorReport, fixture.form.get());
+    fixture.form->setOverviewWindow(overview);
+    if (!showForm(fixture) || !click(control(*fixture.form, u"Label23"_s))
+        || !QTest::qWaitFor([overview] { return !overview->reading(); }) || !QTest::qWaitForWindowExposed(overview))
+        return nullptr;
+    // The figures' texts lay the window out once more.
+    QCoreApplication::processEvents();
+    return overview;
 }
 
 bool click(QWidget *control) { return testsupport::clickThroughWindow(control); }

@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+class TForm4;
+
 class QTableView;
 class QWidget;
 
@@ -49,6 +51,11 @@ QStringList captionsWithTheirFirstAccentDrawn(const TForm1 &form, const QStringL
 
 // Shows the main window and waits until it is on screen.
 [[nodiscard]] bool showForm(FormFixture &fixture);
+
+// A diary of `january` and eleven empty months, the main window shown and its
+// overview opened by the "Přehled" link, on screen and done reading; null
+// where it does not open.
+TForm4 *openOverviewOnJanuary(FormFixture &fixture, const QByteArray &january);
 
 // A left click on a control, as a user would: through the window at the
 // control's centre, only on a control that is seen there and not covered.
