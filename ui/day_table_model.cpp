@@ -57,6 +57,28 @@ QString DayTableModel::heading(int column) { return headings[static_cast<std::si
 
 bool DayTableModel::isNumber(int column) { return column >= First && column <= Precipitation; }
 
+bool DayTableModel::isMean(int column) { return column == Mean; }
+
+std::optional<double> DayTableModel::number(const logbook::DayRow &row, int column)
+{
+    switch (column) {
+    case First:
+    case Second:
+    case Third:
+        return row.atClimateHours[static_cast<std::size_t>(column - First)];
+    case Mean:
+        return row.mean;
+    case Lowest:
+        return row.lowest;
+    case Highest:
+        return row.highest;
+    case Precipitation:
+        return row.precipitation;
+    default:
+        return std::nullopt;
+    }
+}
+
 QString DayTableModel::plainMeanNote()
 {
     return plainMeanMark.trimmed() + u" průměr odečtů dne: den nemá odečet ve všech třech klimatologických termínech"_s;
@@ -72,18 +94,15 @@ QString DayTableModel::text(const logbook::DayRow &row, int column)
         if (!row.atClimateHours[0] && !row.atClimateHours[1] && !row.atClimateHours[2])
             return {};
         return row.summerTime ? u"8, 15, 22 h"_s : u"7, 14, 21 h"_s;
+    case Mean:
+        return row.mean ? readingText(*row.mean) + (row.plainMean ? plainMeanMark : QString()) : QString();
     case First:
     case Second:
     case Third:
-        return optionalReading(row.atClimateHours[static_cast<std::size_t>(column - First)]);
-    case Mean:
-        return row.mean ? readingText(*row.mean) + (row.plainMean ? plainMeanMark : QString()) : QString();
     case Lowest:
-        return optionalReading(row.lowest);
     case Highest:
-        return optionalReading(row.highest);
     case Precipitation:
-        return optionalReading(row.precipitation);
+        return optionalReading(number(row, column));
     case Weather:
         return fromUtf8(row.weather);
     case Notes:

@@ -15,6 +15,7 @@
 #include "ui/month_report.h"
 #include "ui/record_list_model.h"
 #include "ui/year_table_model.h"
+#include "ui/year_workbook.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -72,6 +73,7 @@ void TForm4::createControls()
         if (!m_reading)
             guard([this] { showMonth(m_chartMonth); });
     });
+    connect(m_saveWorkbook, &QPushButton::clicked, this, [this] { guard([this] { saveWorkbook(); }); });
     connect(m_saveTable, &QPushButton::clicked, this, [this] { guard([this] { saveTable(); }); });
     connect(m_savePdf, &QPushButton::clicked, this, [this] { guard([this] { savePdf(); }); });
 }
@@ -155,11 +157,14 @@ void TForm4::createUnreadableList()
 
 void TForm4::createButtons()
 {
+    // The workbook first: it is what Excel opens with every cell as typed.
+    m_saveWorkbook = new QPushButton(u"Uložit &sešit (Excel)…"_s, this);
+    m_saveWorkbook->setObjectName(u"SaveWorkbook"_s);
     m_saveTable = new QPushButton(u"Uložit &záznamy (CSV)…"_s, this);
     m_saveTable->setObjectName(u"SaveTable"_s);
     m_savePdf = new QPushButton(u"Uložit &výkaz (PDF)…"_s, this);
     m_savePdf->setObjectName(u"SavePdf"_s);
-    for (QPushButton *button : {m_saveTable, m_savePdf})
+    for (QPushButton *button : {m_saveWorkbook, m_saveTable, m_savePdf})
         button->setAutoDefault(true);
     // Where the last export went, said in the window rather than a dialog.
     m_saved = new QLabel(this);
@@ -177,6 +182,7 @@ void TForm4::layOut()
     monthRow->addStretch(1);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_saved, 1);
+    buttons->addWidget(m_saveWorkbook);
     buttons->addWidget(m_saveTable);
     buttons->addWidget(m_savePdf);
     // Everything but the buttons in one scrolled area: on a small screen the
@@ -220,13 +226,20 @@ void TForm4::refresh(int month)
     m_readMonth = 1;
     m_nextLine.reset();
     m_tally = logbook::YearTally();
-    m_saveTable->setEnabled(false);
-    m_savePdf->setEnabled(false);
     // A refresh while reading starts the reading over.
     if (!m_reading) {
         m_reading = true;
         QTimer::singleShot(0, this, &TForm4::readOn);
     }
+    enableButtons();
+}
+
+void TForm4::enableButtons()
+{
+    // A workbook being written has what it needs already.
+    m_saveWorkbook->setEnabled(!m_reading && !m_workbook);
+    m_saveTable->setEnabled(!m_reading);
+    m_savePdf->setEnabled(!m_reading);
 }
 
 void TForm4::readOn()
@@ -309,8 +322,7 @@ void TForm4::showFigures()
     const QSignalBlocker quiet(m_month);
     m_month->setCurrentIndex(m_chartMonth - 1);
     showMonth(m_chartMonth);
-    m_saveTable->setEnabled(true);
-    m_savePdf->setEnabled(true);
+    enableButtons();
 }
 
 void TForm4::showWholeTable()
@@ -342,38 +354,92 @@ void TForm4::showMonth(int month)
     m_monthFigures->setText(monthFiguresText(m_days->days()));
 }
 
+void TForm4::saveWorkbook()
+{
+    const QString path = chooseExportPath(u"Uložit sešit"_s, u"oblakan-sešit.xlsx"_s, u"Sešit Excelu (*.xlsx)"_s);
+    if (path.isEmpty())
+        return;
+    WorkbookContents contents;
+    // The lines as they are now: a refresh while the workbook is written
+    // reads them again, and the workbook keeps what it started from.
+    contents.months = m_months;
+    contents.figures = m_figures->figures();
+    for (int month = 1; month <= 12; ++month)
+        contents.days[static_cast<std::size_t>(month - 1)] = m_tally.monthDays(month);
+    contents.note = m_note->text();
+    try {
+        m_workbook = std::make_unique<YearWorkbook>(std::move(contents), QDir::tempPath());
+    } catch (const std::runtime_error &failure) {
+        m_dialogs.showMessage(this, u"Soubor se nepodařilo uložit: "_s + QString::fromUtf8(failure.what()) + u"."_s);
+        return;
+    }
+    m_workbookPath = path;
+    enableButtons();
+    m_saved->setText(u"Ukládám sešit…"_s);
+    QTimer::singleShot(0, this, &TForm4::writeWorkbook);
+}
+
+void TForm4::writeWorkbook()
+{
+    std::string bytes;
+    try {
+        if (m_workbook->writeLines(workbookLinesPerTurn)) {
+            m_saved->setText(u"Ukládám sešit… %1 %"_s.arg(m_workbook->percentWritten()));
+            QTimer::singleShot(0, this, &TForm4::writeWorkbook);
+            return;
+        }
+        bytes = m_workbook->finish();
+    } catch (const std::exception &failure) {
+        // Memory run out, say: the window goes on without the workbook.
+        m_workbook.reset();
+        enableButtons();
+        m_saved->clear();
+        m_dialogs.showMessage(this, u"Soubor se nepodařilo uložit: "_s + QString::fromUtf8(failure.what()) + u"."_s);
+        return;
+    }
+    m_workbook.reset();
+    enableButtons();
+    writeExport(m_workbookPath, bytes);
+}
+
 void TForm4::saveTable()
 {
-    saveExport(u"Uložit záznamy"_s, u"oblakan-záznamy.csv"_s, u"Tabulka CSV (*.csv)"_s, [this] {
-        const std::string bytes = logbook::spreadsheetBytes(m_months, m_figures->figures().unreadMonths);
-        return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    });
+    const QString path = chooseExportPath(u"Uložit záznamy"_s, u"oblakan-záznamy.csv"_s, u"Tabulka CSV (*.csv)"_s);
+    if (!path.isEmpty())
+        writeExport(path, logbook::spreadsheetBytes(m_months, m_figures->figures().unreadMonths));
 }
 
 void TForm4::savePdf()
 {
-    saveExport(u"Uložit výkaz"_s, u"oblakan-výkaz.pdf"_s, u"Dokument PDF (*.pdf)"_s, [this] { return pdfReport(); });
+    const QString path = chooseExportPath(u"Uložit výkaz"_s, u"oblakan-výkaz.pdf"_s, u"Dokument PDF (*.pdf)"_s);
+    if (path.isEmpty())
+        return;
+    const QByteArray report = pdfReport();
+    writeExport(path, std::string_view(report.constData(), static_cast<std::size_t>(report.size())));
 }
 
-void TForm4::saveExport(const QString &title, const QString &name, const QString &filter,
-                        const std::function<QByteArray()> &bytes)
+QString TForm4::chooseExportPath(const QString &title, const QString &name, const QString &filter)
 {
     const QString path = m_dialogs.chooseSaveFile(this, title, QDir::current().filePath(name), filter);
     if (path.isEmpty())
-        return;
+        return {};
     // The month files and their copies are the diary's own: no export
     // replaces one, nor lands beside them.
     const QString logFolder = QFileInfo(u"log"_s).canonicalFilePath();
     if (!logFolder.isEmpty() && QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath() == logFolder) {
         m_dialogs.showMessage(this, u"Soubor se nepodařilo uložit: do složky log patří jen soubory měsíců."_s);
-        return;
+        return {};
     }
     m_saved->clear();
-    const QByteArray content = bytes();
+    return path;
+}
+
+void TForm4::writeExport(const QString &path, std::string_view bytes)
+{
     try {
-        logbook::saveExport(path.toStdString(),
-                            std::string_view(content.constData(), static_cast<std::size_t>(content.size())));
+        logbook::saveExport(path.toStdString(), bytes);
     } catch (const logbook::LogbookError &failure) {
+        m_saved->clear();
         m_dialogs.showMessage(this, u"Soubor se nepodařilo uložit: "_s + QString::fromUtf8(failure.what()) + u"."_s);
         return;
     }

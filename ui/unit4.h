@@ -11,7 +11,9 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <string_view>
 
 class DayTableModel;
 class Dialogs;
@@ -25,6 +27,7 @@ class QTabWidget;
 class QTableView;
 class RecordListModel;
 class YearTableModel;
+class YearWorkbook;
 
 // The overview: the year's figures from the saved month files, a chart of one
 // month, and the exports for a spreadsheet and for print. The month files are
@@ -49,6 +52,11 @@ public:
 
     // Whether the months are being read; the exports wait until they are.
     bool reading() const { return m_reading; }
+    // Whether a workbook is being written.
+    bool writingWorkbook() const { return m_workbook != nullptr; }
+    // Lines of the workbook written at one turn of the event loop: about as
+    // long as a month's load of fresh memory.
+    static constexpr std::size_t workbookLinesPerTurn = 2000;
     // The month the day table and the chart show.
     int chartMonth() const { return m_chartMonth; }
 
@@ -78,12 +86,17 @@ private:
     void showFigures();
     void showWholeTable();
     void showMonth(int month);
+    void saveWorkbook();
+    // One turn of writing the workbook.
+    void writeWorkbook();
     void saveTable();
     void savePdf();
-    // Asks where, then writes what `bytes` makes there; a failure is told and
-    // the window goes on.
-    void saveExport(const QString &title, const QString &name, const QString &filter,
-                    const std::function<QByteArray()> &bytes);
+    // Asks where an export goes: empty when the user cancels or chose the
+    // diary's own folder, which is told.
+    QString chooseExportPath(const QString &title, const QString &name, const QString &filter);
+    // Writes an export's bytes to `path`; a failure is told and the window goes on.
+    void writeExport(const QString &path, std::string_view bytes);
+    void enableButtons();
 
     Dialogs &m_dialogs;
     ErrorReport &m_errorReport;
@@ -109,7 +122,11 @@ private:
     RecordListModel *m_unreadableLines = nullptr;
     QListView *m_unreadable = nullptr;
     QLabel *m_saved = nullptr;
+    QPushButton *m_saveWorkbook = nullptr;
     QPushButton *m_saveTable = nullptr;
     QPushButton *m_savePdf = nullptr;
     QSize m_preferredSize;
+    // The workbook being written, and where it goes.
+    std::unique_ptr<YearWorkbook> m_workbook;
+    QString m_workbookPath;
 };

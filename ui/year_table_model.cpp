@@ -23,20 +23,22 @@ using Reading = std::optional<double> Figures::*;
 using DatedReading = std::optional<logbook::DayValue> Figures::*;
 
 // A column: its heading, over two lines so that the table fits beside the
-// chart, and the figure it shows.
+// chart, the figure it shows, and for a reading with its day the heading of
+// that day where it stands apart (in a workbook).
 struct Column {
     QString heading;
     std::variant<Count, Reading, DatedReading> figure;
+    QString dayHeading = {};
 };
 
-const std::array<Column, 15> columns{{
+const std::array<Column, 15> figureColumns{{
     {u"Záznamy"_s, &Figures::records},
     {u"Dny se\nzáznamem"_s, &Figures::daysWithRecord},
-    {u"Nejnižší\nteplota (°C)"_s, &Figures::lowestTemperature},
-    {u"Nejvyšší\nteplota (°C)"_s, &Figures::highestTemperature},
+    {u"Nejnižší\nteplota (°C)"_s, &Figures::lowestTemperature, u"Den nejnižší\nteploty"_s},
+    {u"Nejvyšší\nteplota (°C)"_s, &Figures::highestTemperature, u"Den nejvyšší\nteploty"_s},
     {u"Průměrná\nteplota (°C)"_s, &Figures::meanTemperature},
     {u"Srážky\ncelkem (mm)"_s, &Figures::precipitationTotal},
-    {u"Nejvíc srážek\nza den (mm)"_s, &Figures::wettestDay},
+    {u"Nejvíc srážek\nza den (mm)"_s, &Figures::wettestDay, u"Den nejvíc\nsrážek"_s},
     {u"Dny se srážkami\n≥ 0,1 mm"_s, &Figures::daysWithPrecipitationAtLeast01},
     {u"Dny se srážkami\n≥ 1 mm"_s, &Figures::daysWithPrecipitationAtLeast1},
     {u"Dny se srážkami\n≥ 10 mm"_s, &Figures::daysWithPrecipitationAtLeast10},
@@ -62,21 +64,48 @@ void YearTableModel::setFigures(logbook::YearFigures figures)
 
 int YearTableModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : yearRow + 1; }
 
-int YearTableModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : static_cast<int>(columns.size());
-}
+int YearTableModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : columns(); }
 
-QString YearTableModel::heading(int column) { return columns[static_cast<std::size_t>(column)].heading; }
+int YearTableModel::columns() { return static_cast<int>(figureColumns.size()); }
+
+QString YearTableModel::heading(int column) { return figureColumns[static_cast<std::size_t>(column)].heading; }
 
 QString YearTableModel::rowHeading(int row)
 {
     return row == yearRow ? u"Rok"_s : monthCaption(logbook::monthTable[static_cast<std::size_t>(row)]);
 }
 
+std::optional<double> YearTableModel::number(const Figures &figures, int column)
+{
+    const auto &figure = figureColumns[static_cast<std::size_t>(column)].figure;
+    if (const Count *count = std::get_if<Count>(&figure))
+        return figures.*(*count);
+    if (const Reading *reading = std::get_if<Reading>(&figure))
+        return figures.*(*reading);
+    const std::optional<logbook::DayValue> &value = figures.*std::get<DatedReading>(figure);
+    return value ? std::optional<double>(value->value) : std::nullopt;
+}
+
+bool YearTableModel::isCount(int column)
+{
+    return std::holds_alternative<Count>(figureColumns[static_cast<std::size_t>(column)].figure);
+}
+
+QString YearTableModel::day(const Figures &figures, int column, bool year)
+{
+    const auto &figure = figureColumns[static_cast<std::size_t>(column)].figure;
+    const DatedReading *dated = std::get_if<DatedReading>(&figure);
+    if (!dated || !(figures.**dated))
+        return QString();
+    const logbook::DayValue &value = *(figures.**dated);
+    return year ? u"%1. %2."_s.arg(value.day).arg(value.month) : u"%1."_s.arg(value.day);
+}
+
+QString YearTableModel::dayHeading(int column) { return figureColumns[static_cast<std::size_t>(column)].dayHeading; }
+
 QString YearTableModel::text(const Figures &figures, int column, bool year)
 {
-    const auto &figure = columns[static_cast<std::size_t>(column)].figure;
+    const auto &figure = figureColumns[static_cast<std::size_t>(column)].figure;
     if (const Count *count = std::get_if<Count>(&figure))
         return QString::number(figures.*(*count));
     if (const Reading *reading = std::get_if<Reading>(&figure)) {
@@ -87,8 +116,7 @@ QString YearTableModel::text(const Figures &figures, int column, bool year)
     const std::optional<logbook::DayValue> &value = figures.*std::get<DatedReading>(figure);
     if (!value)
         return QString();
-    const QString day = year ? u"%1. %2."_s.arg(value->day).arg(value->month) : u"%1."_s.arg(value->day);
-    return readingText(value->value) + u" ("_s + day + u")"_s;
+    return readingText(value->value) + u" ("_s + day(figures, column, year) + u")"_s;
 }
 
 QVariant YearTableModel::data(const QModelIndex &index, int role) const

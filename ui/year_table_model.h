@@ -25,12 +25,22 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
     static QString heading(int column);
+    // How many figures a month has, as the window shows them.
+    static int columns();
+    // A figure as a number, for a workbook: none where the table's cell is
+    // empty; `isCount` says whether it is a whole number.
+    static std::optional<double> number(const logbook::Figures &figures, int column);
+    static bool isCount(int column);
+    // The day of a column's reading ("1." in a month, "1. 2." in the year),
+    // empty for a column without one; its heading, empty for such a column.
+    static QString day(const logbook::Figures &figures, int column, bool year);
+    static QString dayHeading(int column);
+    // Whether month `month` (1 to 12) could not be read.
+    bool isUnread(int month) const;
     // The row's heading: the month's caption, or "Rok".
     static QString rowHeading(int row);
 
 private:
-    // Whether month `month` (1 to 12) could not be read.
-    bool isUnread(int month) const;
     // The text of one figure, as the table shows it.
     static QString text(const logbook::Figures &figures, int column, bool year);
 

@@ -1,0 +1,106 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
+#include "workbook/cell_text.h"
+#include "workbook/record_rows.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+struct TextCase {
+    const char *what;
+    std::string typed;
+    std::string written;
+};
+
+TEST(CellText, KeepsWhatACellHoldsAndMendsWhatItCannot)
+{
+    const TextCase cases[] = {
+        {"plain Czech text", "ranní mráz, 1.5.", "ranní mráz, 1.5."},
+        {"a formula's beginning is text", "=1+1", "=1+1"},
+        {"a byte that is no UTF-8",
+         "a\xFF"
+         "b",
+         "a\uFFFD"
+         "b"},
+        {"a character cut short at the end", "mr\xC3", "mr\uFFFD"},
+        {"an overlong form", "\xC0\xAF", "\uFFFD\uFFFD"},
+        {"a UTF-16 surrogate", "\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},
+        {"a NUL", std::string("a\0b", 3),
+         "a\uFFFD"
+         "b"},
+        {"four-byte characters", "\U0001F327 déšť", "\U0001F327 déšť"},
+        {"Excel's escape of a character", "_x0041_", "_x005F_x0041_"},
+        {"its escape of an underscore", "a_x005f_b", "a_x005F_x005f_b"},
+        {"not an escape", "_x00G1_ _x41_ _", "_x00G1_ _x41_ _"},
+    };
+    for (const TextCase &c : cases)
+        EXPECT_EQ(workbook::cellText(c.typed), c.written) << c.what;
+}
+
+// Counted in characters as Excel counts them: a Czech letter is one.
+std::size_t characters(const std::string &text)
+{
+    std::size_t count = 0;
+    for (char c : text)
+        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return count;
+}
+
+TEST(CellText, CutsWhatACellCannotHoldBetweenCharacters)
+{
+    const std::string whole(workbook::cellCharacters, 'a');
+    EXPECT_EQ(workbook::cellText(whole), whole);
+
+    std::string longer;
+    for (std::size_t i = 0; i <= workbook::cellCharacters; ++i)
+        longer += "ž";
+    const std::string cut = workbook::cellText(longer);
+    EXPECT_EQ(characters(cut), workbook::cellCharacters);
+    EXPECT_TRUE(cut.ends_with("žž…")) << cut.substr(cut.size() - 12);
+
+    // An escape that would cross the limit goes whole or not at all.
+    const std::string escapes = std::string(workbook::cellCharacters - 3, 'a') + "_x0041_";
+    const std::string written = workbook::cellText(escapes);
+    EXPECT_EQ(written, std::string(workbook::cellCharacters - 3, 'a') + "…");
+}
+
+struct TimeCase {
+    const char *typed;
+    std::optional<int> seconds; // of the day; none for no time of day
+    bool withSeconds = false;
+};
+
+TEST(TimeOfDay, ReadsAClockTimeAndNothingElse)
+{
+    const TimeCase cases[] = {
+        {"7:30", 7 * 3600 + 30 * 60},
+        {" 14:00 ", 14 * 3600},
+        {"07:05:30", 7 * 3600 + 5 * 60 + 30, true},
+        {"0:00", 0},
+        {"23:59:59", 86399, true},
+        {"24:00", std::nullopt},
+        {"7:60", std::nullopt},
+        {"7:5", std::nullopt},
+        {"14", std::nullopt},
+        {"7.30", std::nullopt},
+        {"7:30 h", std::nullopt},
+        {"123:00", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const TimeCase &c : cases) {
+        const std::optional<workbook::TimeOfDay> time = workbook::timeOfDay(c.typed);
+        ASSERT_EQ(time.has_value(), c.seconds.has_value()) << c.typed;
+        if (!time)
+            continue;
+        EXPECT_DOUBLE_EQ(time->dayFraction, *c.seconds / 86400.0) << c.typed;
+        EXPECT_EQ(time->seconds, c.withSeconds) << c.typed;
+    }
+}
+
+} // namespace

@@ -1,0 +1,122 @@
+#!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 tým Oblakan
+#
+# SPDX-License-Identifier: CC-BY-SA-4.0
+
+# The year's workbook of workbook_sample opened in LibreOffice Calc, without
+# a display, and saved as a flat OpenDocument sheet: each record's cell is of
+# the kind it was written as (numbers, times of day, texts exactly as typed),
+# no cell became a formula, and a plain mean shows its mark.
+# Usage: workbook_libreoffice_test.sh <this folder> <command that runs workbook_sample...>
+set -eu
+here=$1
+shift
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+"$@" "$scratch/oblakan-sešit.xlsx"
+# A profile of its own, nothing of the user's read or written.
+HOME="$scratch" XDG_CONFIG_HOME="$scratch/config" XDG_CACHE_HOME="$scratch/cache" \
+    soffice --headless --norestore "-env:UserInstallation=file://$scratch/profile" \
+    --convert-to fods --outdir "$scratch" "$scratch/oblakan-sešit.xlsx" >"$scratch/soffice.log" 2>&1 || true
+sheet="$scratch/oblakan-sešit.fods"
+if [ ! -s "$sheet" ]; then
+    echo "FAIL: LibreOffice made no sheet of the workbook:" >&2
+    cat "$scratch/soffice.log" >&2
+    exit 1
+fi
+python3 - "$sheet" <<'PYTHON'
+import sys
+import xml.etree.ElementTree as ElementTree
+
+namespaces = {
+    "table": "urn:oasis:names:tc:opendocument:xmlns:table:1.0",
+    "office": "urn:oasis:names:tc:opendocument:xmlns:office:1.0",
+    "text": "urn:oasis:names:tc:opendocument:xmlns:text:1.0",
+}
+def attribute(prefix, name):
+    return "{%s}%s" % (namespaces[prefix], name)
+
+def shown(cell):
+    lines = []
+    for paragraph in cell.iterfind("text:p", namespaces):
+        line = paragraph.text or ""
+        for part in paragraph:
+            line += ("\n" if part.tag == attribute("text", "line-break") else "".join(part.itertext())) + (part.tail or "")
+        lines.append(line)
+    return "\n".join(lines)
+
+def rows_of(table):
+    rows = []
+    for row in table.iterfind("table:table-row", namespaces):
+        cells = []
+        for cell in row.iterfind("table:table-cell", namespaces):
+            repeat = int(cell.get(attribute("table", "number-columns-repeated"), "1"))
+            kind = cell.get(attribute("office", "value-type"))
+            if cell.get(attribute("table", "formula")) is not None:
+                value = ("formula", cell.get(attribute("table", "formula")))
+            elif kind == "float":
+                value = ("float", float(cell.get(attribute("office", "value"))))
+            elif kind == "time":
+                value = ("time", cell.get(attribute("office", "time-value")))
+            elif kind == "string":
+                value = ("string", shown(cell))
+            else:
+                value = None
+            cells += [(value, shown(cell))] * min(repeat, 20)
+        while cells and cells[-1][0] is None:
+            cells.pop()
+        rows.append(cells)
+    while rows and not rows[-1]:
+        rows.pop()
+    return rows
+
+tables = {t.get(attribute("table", "name")): rows_of(t)
+          for t in ElementTree.parse(sys.argv[1]).iterfind(".//table:table", namespaces)}
+failures = []
+if list(tables) != ["Záznamy", "Přehled", "Dny"]:
+    failures.append("sheets %r" % list(tables))
+for name, rows in tables.items():
+    for number_of_row, row in enumerate(rows, start=1):
+        for value, _ in row:
+            if value and value[0] == "formula":
+                failures.append("%s, row %d: a formula %r" % (name, number_of_row, value[1]))
+
+def f(value):
+    return ("float", value)
+def s(value):
+    return ("string", value)
+def t(value):
+    return ("time", value)
+records = [
+    [s("Měsíc"), s("Den"), s("Čas"), s("Teplota (°C)"), s("Srážky (mm)"), s("Počasí"), s("Poznámky")],
+    [f(1), f(15), t("PT07H30M00S"), f(-3.5), f(0), s("jasno"), s("1.5.")],
+    [f(1), f(15), t("PT14H00M00S"), f(2), s("stopy"), s("=1+1"), s("0001")],
+    [f(1), f(15), t("PT21H00M00S"), f(2.5), s("1e3"), s("-mrholení"), s("2,5")],
+    [f(1), f(16), s("14"), f(31.25), None, s("@večer"), s("14")],
+    [f(1), None, None, None, None, None, s("poznámka psaná rukou; bez data")],
+    [f(1), f(17), t("PT07H05M30S"), f(0), f(12.5), s("bez\ufffdplatn\ufffd"), s("_x0041_ a _x005F_")],
+    [f(3), None, None, None, None, None, s("Březen: soubor měsíce se nepodařilo přečíst, jeho řádky tu nejsou")],
+    [f(7), f(4), t("PT08H00M00S"), f(18), f(0), s("jasno")],
+    [f(7), f(4), t("PT15H00M00S"), f(31), None, None, s("bouřka")],
+    [f(7), f(4), t("PT22H00M00S"), f(22)],
+]
+got = [[value for value, _ in row] for row in tables.get("Záznamy", [])]
+if len(got) != len(records):
+    failures.append("Záznamy: %d rows, not %d" % (len(got), len(records)))
+for number_of_row, (row, want) in enumerate(zip(got, records), start=1):
+    if row != want:
+        failures.append("Záznamy, row %d: %r, not %r" % (number_of_row, row, want))
+# The headings keep their line ends; a plain mean shows its mark.
+days = tables.get("Dny", [])
+if not days or days[0][3] != (s("1. termín\n(°C)"), "1. termín\n(°C)"):
+    failures.append("Dny, heading: %r" % (days[0][3:4] if days else None))
+sixteenth = next((row for row in days if len(row) > 6 and row[0][0] == s("Leden") and row[1][0] == f(16)), None)
+if not sixteenth or sixteenth[6][0] != f(31.25) or not sixteenth[6][1].endswith(" *"):
+    failures.append("Dny, 16 January's mean: %r" % (sixteenth[6] if sixteenth else None))
+for failure in failures:
+    print("FAIL:", failure, file=sys.stderr)
+if failures:
+    sys.exit(1)
+print("PASS")
+PYTHON

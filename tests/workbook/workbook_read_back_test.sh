@@ -1,0 +1,28 @@
+#!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 tým Oblakan
+#
+# SPDX-License-Identifier: CC-BY-SA-4.0
+
+# The year's workbook of workbook_sample read back as the format stores it:
+# its sheets, their frozen heading rows and widths, and every cell's kind and
+# value, a number a number, a time a time, a text exactly as typed, and no
+# formula. Written in a Czech locale, whose decimal comma the C library would
+# put into the file's numbers; under Wine, Wine takes its Windows locale from
+# the same variable.
+# Usage: workbook_read_back_test.sh <this folder> <command that runs workbook_sample...>
+set -eu
+here=$1
+shift
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+# The Czech locale of the C library, made in the test's own folder.
+mkdir "$scratch/locale"
+if ! localedef -i cs_CZ -f UTF-8 "$scratch/locale/cs_CZ.UTF-8" >"$scratch/localedef.log" 2>&1; then
+    echo "FAIL: no Czech locale could be made (Debian's package locales):" >&2
+    cat "$scratch/localedef.log" >&2
+    exit 1
+fi
+LOCPATH="$scratch/locale" LC_ALL=cs_CZ.UTF-8 "$@" "$scratch/rok.xlsx"
+python3 "$here/read_workbook.py" "$scratch/rok.xlsx" "$scratch/rok.json"
+python3 "$here/workbook_expected.py" "$scratch/rok.json"

@@ -1,0 +1,54 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
+// Writes the workbook of a small year with lines of every kind to the path it
+// is given, as the overview writes it, a few lines at a turn, in the locale
+// the environment names (as the toolkit sets it for the program).
+#include "logbook/diary_figures.h"
+#include "logbook/record_line.h"
+#include "ui/year_workbook.h"
+
+#include <QDir>
+
+#include <clocale>
+#include <fstream>
+#include <iostream>
+
+using namespace Qt::StringLiterals;
+
+int main(int argc, char *argv[])
+{
+    if (argc != 2) {
+        std::cerr << "usage: workbook_sample <file>\n";
+        return 2;
+    }
+    std::setlocale(LC_ALL, "");
+    WorkbookContents contents;
+    auto &january = contents.months[0];
+    january.append(logbook::recordLine({"15", "7:30", "\u22123,5", "0,0", "jasno", "1.5."}, 1));
+    january.append(logbook::recordLine({"15", "14:00", "+2", "stopy", "=1+1", "0001"}, 1));
+    january.append(logbook::recordLine({"15", "21:00", "2,5", "1e3", "-mrholení", "2,5"}, 1));
+    january.append(logbook::recordLine({"16", "14", " 31.25 ", "", "@večer", "14"}, 1));
+    january.append("poznámka psaná rukou; bez data");
+    january.append(logbook::recordLine({"17", "07:05:30", "-0,0", "12,5", "bez\xFFplatn\xC3", "_x0041_ a _x005F_"}, 1));
+    contents.months[6].append(logbook::recordLine({"4", "8:00", "18", "0", "jasno", ""}, 7));
+    contents.months[6].append(logbook::recordLine({"4", "15:00", "31", "", "", "bouřka"}, 7));
+    contents.months[6].append(logbook::recordLine({"4", "22:00", "22", "", "", ""}, 7));
+    logbook::YearTally tally;
+    for (int month = 1; month <= 12; ++month)
+        if (month != 3)
+            tally.addMonth(month, contents.months[static_cast<std::size_t>(month - 1)]);
+    tally.setUnread(3);
+    contents.figures = tally.figures();
+    for (int month = 1; month <= 12; ++month)
+        contents.days[static_cast<std::size_t>(month - 1)] = tally.monthDays(month);
+    contents.note = u"Údaje jsou z uložených měsíců."_s;
+    YearWorkbook workbook(std::move(contents), QDir::tempPath());
+    while (workbook.writeLines(2)) {}
+    const std::string bytes = workbook.finish();
+    std::ofstream file(argv[1], std::ios::binary);
+    file << bytes;
+    file.close();
+    return file ? 0 : 1;
+}

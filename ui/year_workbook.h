@@ -1,0 +1,51 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
+#pragma once
+
+#include "logbook/diary_figures.h"
+#include "logbook/line_list.h"
+#include "workbook/workbook_file.h"
+
+#include <QString>
+
+#include <array>
+#include <cstddef>
+
+// What the year's workbook is made of, as the overview shows it.
+struct WorkbookContents {
+    std::array<logbook::LineList, 12> months; // January's lines first
+    logbook::YearFigures figures;
+    std::array<logbook::MonthDays, 12> days;
+    QString note; // under the year table
+};
+
+// The year as a workbook for Excel: "Záznamy", every line of the year;
+// "Přehled", the year table; "Dny", each month with records day by day. The
+// figures are written at once; the lines a part at a time, so that no window
+// waits longer than for a month's load.
+class YearWorkbook {
+public:
+    // The workbook's scratch file goes to `scratchFolder`.
+    YearWorkbook(WorkbookContents contents, const QString &scratchFolder);
+
+    // Writes up to `lines` more lines; false once all are written.
+    bool writeLines(std::size_t lines);
+    // How much of the year's lines is written, 0 to 100.
+    int percentWritten() const;
+    // The workbook's bytes, once every line is written.
+    std::string finish();
+
+private:
+    void writeYearSheet();
+    void writeDaySheet();
+
+    WorkbookContents m_contents;
+    workbook::WorkbookFile m_file;
+    int m_records = 0; // the sheets' numbers
+    int m_month = 1;   // the month being written
+    std::size_t m_nextLine = 0;
+    std::size_t m_linesWritten = 0;
+    std::size_t m_lines = 0; // in the year
+};

@@ -1,0 +1,125 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
+#include "workbook/record_rows.h"
+
+#include "logbook/month_table.h"
+#include "logbook/record_reading.h"
+
+#include <array>
+#include <string>
+
+namespace workbook {
+
+namespace {
+
+// The CSV export's headings, so that the two files read alike.
+const std::array<Column, 7> recordColumns{{
+    {"Měsíc", 7},
+    {"Den", 5},
+    {"Čas", 8},
+    {"Teplota (°C)", 12},
+    {"Srážky (mm)", 12},
+    {"Počasí", 24},
+    {"Poznámky", 40},
+}};
+
+Cell readingCell(const logbook::ReadNumber &reading)
+{
+    switch (reading.kind) {
+    case logbook::ReadNumber::Kind::Missing:
+        return Cell::empty();
+    case logbook::ReadNumber::Kind::Number:
+        return Cell::of(reading.value);
+    case logbook::ReadNumber::Kind::NotANumber:
+        break;
+    }
+    return Cell::of(reading.typed);
+}
+
+// One or two digits, or nothing.
+std::optional<int> digits(std::string_view &text, std::size_t most)
+{
+    int value = 0;
+    std::size_t count = 0;
+    while (count < text.size() && count < most && text[count] >= '0' && text[count] <= '9')
+        value = value * 10 + (text[count++] - '0');
+    if (count == 0)
+        return std::nullopt;
+    text.remove_prefix(count);
+    return value;
+}
+
+// Two digits after a colon, below `limit`.
+std::optional<int> part(std::string_view &text, int limit)
+{
+    if (text.empty() || text.front() != ':')
+        return std::nullopt;
+    text.remove_prefix(1);
+    const std::size_t before = text.size();
+    const std::optional<int> value = digits(text, 2);
+    if (!value || before - text.size() != 2 || *value >= limit)
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+std::optional<TimeOfDay> timeOfDay(std::string_view typed)
+{
+    std::string_view text = logbook::trimmed(typed);
+    const std::optional<int> hours = digits(text, 2);
+    if (!hours || *hours > 23)
+        return std::nullopt;
+    const std::optional<int> minutes = part(text, 60);
+    if (!minutes)
+        return std::nullopt;
+    std::optional<int> seconds;
+    if (!text.empty()) {
+        seconds = part(text, 60);
+        if (!seconds || !text.empty())
+            return std::nullopt;
+    }
+    return TimeOfDay{(*hours * 3600 + *minutes * 60 + seconds.value_or(0)) / 86400.0, seconds.has_value()};
+}
+
+int addRecordSheet(WorkbookFile &file) { return file.addSheet("Záznamy", recordColumns); }
+
+void writeRecordRows(WorkbookFile &file, int sheet, int month, const logbook::LineList &lines, std::size_t from,
+                     std::size_t to)
+{
+    std::array<Cell, recordColumns.size()> cells;
+    for (std::size_t i = from; i < to; ++i) {
+        cells.fill(Cell::empty());
+        cells[0] = Cell::of(month);
+        const std::optional<logbook::ReadRecord> record = logbook::readRecordLine(lines[i], month);
+        if (!record) {
+            cells.back() = Cell::of(lines[i]);
+            file.writeRow(sheet, cells);
+            continue;
+        }
+        cells[1] = Cell::of(record->day);
+        if (const std::optional<TimeOfDay> time = timeOfDay(record->time))
+            cells[2] = Cell::of(time->dayFraction, time->seconds ? Look::TimeWithSeconds : Look::Time);
+        else if (!record->time.empty())
+            cells[2] = Cell::of(record->time);
+        cells[3] = readingCell(record->temperature);
+        cells[4] = readingCell(record->precipitation);
+        cells[5] = Cell::of(record->weather);
+        cells[6] = Cell::of(record->notes);
+        file.writeRow(sheet, cells);
+    }
+}
+
+void writeUnreadMonthRow(WorkbookFile &file, int sheet, int month)
+{
+    const std::string said =
+        std::string(logbook::month(month).caption) + ": soubor měsíce se nepodařilo přečíst, jeho řádky tu nejsou";
+    std::array<Cell, recordColumns.size()> cells;
+    cells[0] = Cell::of(month);
+    cells.back() = Cell::of(said);
+    file.writeRow(sheet, cells);
+}
+
+} // namespace workbook

@@ -1,0 +1,188 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
+#include "workbook/workbook_file.h"
+
+#include "workbook/cell_text.h"
+
+#include <xlsxwriter.h>
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <stdexcept>
+#include <system_error>
+
+namespace workbook {
+
+namespace {
+
+constexpr std::array<Look, 8> looks{Look::General,   Look::Heading, Look::Count,           Look::Reading,
+                                    Look::PlainMean, Look::Time,    Look::TimeWithSeconds, Look::Remark};
+
+void check(lxw_error error)
+{
+    if (error != LXW_NO_ERROR)
+        throw std::runtime_error(lxw_strerror(error));
+}
+
+// A name no other file in the folder has: the workbook is written there
+// whole before anything reads it.
+std::filesystem::path scratchName(const std::filesystem::path &folder)
+{
+    std::random_device random;
+    for (;;) {
+        const std::filesystem::path path = folder / ("oblakan-sesit-" + std::to_string(random()) + ".xlsx");
+        std::error_code error;
+        if (!std::filesystem::exists(path, error) && !error)
+            return path;
+        if (error)
+            throw std::runtime_error(error.message());
+    }
+}
+
+} // namespace
+
+WorkbookFile::WorkbookFile(const std::filesystem::path &scratchFolder) : m_scratch(scratchName(scratchFolder))
+{
+    // The library's own scratch files, one a sheet, go to the system's usual
+    // place for them.
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_TRUE;
+    // Over 4 GB of sheet data a big diary never reaches; Excel opens both.
+    options.use_zip64 = LXW_FALSE;
+    // The library takes UTF-8 names on every system.
+    const std::u8string utf8 = m_scratch.u8string();
+    const std::string name(utf8.begin(), utf8.end());
+    m_workbook = workbook_new_opt(name.c_str(), &options);
+    if (!m_workbook)
+        throw std::runtime_error("Unable to create a workbook: out of memory");
+    for (Look look : looks) {
+        lxw_format *format = workbook_add_format(m_workbook);
+        switch (look) {
+        case Look::General:
+            break;
+        case Look::Heading:
+            format_set_bold(format);
+            format_set_text_wrap(format);
+            format_set_align(format, LXW_ALIGN_VERTICAL_TOP);
+            format_set_bg_color(format, 0xE8E8E8);
+            format_set_bottom(format, LXW_BORDER_THIN);
+            break;
+        case Look::Count:
+            format_set_num_format(format, "0");
+            break;
+        case Look::Reading:
+            format_set_num_format(format, "0.0");
+            break;
+        case Look::PlainMean:
+            format_set_num_format(format, "0.0\" *\"");
+            break;
+        case Look::Time:
+            format_set_num_format(format, "h:mm");
+            break;
+        case Look::TimeWithSeconds:
+            format_set_num_format(format, "h:mm:ss");
+            break;
+        case Look::Remark:
+            format_set_italic(format);
+            break;
+        }
+        m_formats.push_back(look == Look::General ? nullptr : format);
+    }
+}
+
+WorkbookFile::~WorkbookFile()
+{
+    if (!m_workbook)
+        return;
+    // Not finished: the library frees a workbook without closing the sheets'
+    // scratch files, which closing the workbook would first write out whole.
+    for (Sheet &sheet : m_sheets)
+        if (sheet.sheet->optimize_tmpfile)
+            std::fclose(sheet.sheet->optimize_tmpfile);
+    lxw_workbook_free(m_workbook);
+}
+
+int WorkbookFile::addSheet(std::string_view name, std::span<const Column> columns)
+{
+    const std::string sheetName(name);
+    lxw_worksheet *sheet = workbook_add_worksheet(m_workbook, sheetName.c_str());
+    if (!sheet)
+        throw std::runtime_error("Unable to add the sheet " + sheetName);
+    m_sheets.push_back({sheet, 0});
+    std::vector<Cell> headings;
+    headings.reserve(columns.size());
+    for (std::size_t column = 0; column < columns.size(); ++column) {
+        const auto index = static_cast<lxw_col_t>(column);
+        check(worksheet_set_column(sheet, index, index, columns[column].width, nullptr));
+        headings.push_back(Cell::of(columns[column].heading, Look::Heading));
+    }
+    // Tall enough for the headings' lines, which the library cannot measure.
+    std::size_t lines = 1;
+    for (const Column &column : columns)
+        lines = std::max(lines,
+                         1 + static_cast<std::size_t>(std::count(column.heading.begin(), column.heading.end(), '\n')));
+    if (lines > 1)
+        check(worksheet_set_row(sheet, 0, 15.0 * static_cast<double>(lines), nullptr));
+    worksheet_freeze_panes(sheet, 1, 0);
+    const int number = static_cast<int>(m_sheets.size()) - 1;
+    writeRow(number, headings);
+    return number;
+}
+
+void WorkbookFile::writeRow(int sheetNumber, std::span<const Cell> cells)
+{
+    Sheet &sheet = m_sheets.at(static_cast<std::size_t>(sheetNumber));
+    for (std::size_t column = 0; column < cells.size(); ++column)
+        writeCell(sheet, static_cast<std::uint16_t>(column), cells[column]);
+    ++sheet.rows;
+}
+
+std::uint32_t WorkbookFile::rows(int sheet) const { return m_sheets.at(static_cast<std::size_t>(sheet)).rows; }
+
+lxw_format *WorkbookFile::format(Look look) const { return m_formats[static_cast<std::size_t>(look)]; }
+
+void WorkbookFile::writeCell(Sheet &sheet, std::uint16_t column, const Cell &cell)
+{
+    switch (cell.kind) {
+    case Cell::Kind::Empty:
+        return;
+    case Cell::Kind::Number:
+        check(worksheet_write_number(sheet.sheet, sheet.rows, column, cell.number, format(cell.look)));
+        return;
+    case Cell::Kind::Text:
+        // Never as a formula: the library writes a string as it is.
+        m_text = cellText(cell.text);
+        check(worksheet_write_string(sheet.sheet, sheet.rows, column, m_text.c_str(), format(cell.look)));
+        return;
+    }
+}
+
+std::string WorkbookFile::finish()
+{
+    lxw_workbook *workbook = m_workbook;
+    m_workbook = nullptr;
+    const lxw_error closed = workbook_close(workbook);
+    struct Removed {
+        const std::filesystem::path &path;
+        ~Removed()
+        {
+            std::error_code ignored;
+            std::filesystem::remove(path, ignored);
+        }
+    } removed{m_scratch};
+    check(closed);
+    std::ifstream file(m_scratch, std::ios::binary);
+    if (!file)
+        throw std::runtime_error("Unable to read the workbook back");
+    std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    if (!file.good() && !file.eof())
+        throw std::runtime_error("Unable to read the workbook back");
+    return bytes;
+}
+
+} // namespace workbook
