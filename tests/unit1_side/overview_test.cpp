@@ -17,6 +17,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QListView>
 #include <QLocale>
@@ -75,6 +77,8 @@ private slots:
     void aMonthLargerThanMemoryIsReportedAndTheOtherMonthsAreRead();
     void aFailedExportDialogIsReportedAndTheWindowGoesOn();
     void savesTheTableForASpreadsheet();
+    void savesTheYearAsAWorkbookByKeyboard();
+    void aBigYearIsWrittenToTheWorkbookAPartAtATime();
     void savesThePdfReport();
     void aLongWordInTheReportStaysOnThePage();
     void aFailedExportIsToldAndTheWindowGoesOn();
@@ -113,6 +117,13 @@ private:
     // The text of a PDF as pdftotext lays it out (or its words' boxes with
     // "-bbox"); null where there is no pdftotext.
     static QString pdfText(const QString &path, const QString &layout = u"-layout"_s);
+    // Whether the host has `program`; under Wine, the host's.
+    static bool hostHas(const QString &program);
+    // What `command` writes, run by the host's shell in `folder`; null where it fails.
+    static QByteArray hostOutput(const QString &folder, const QString &command);
+    // The sheets of a workbook as the format stores them, read by the tests'
+    // reader of the format (read_workbook.py) with the host's Python.
+    static QJsonArray workbookSheets(const QString &path);
     // Types a line into the entry screen's fields and adds it.
     [[nodiscard]] bool addLine(const QStringList &texts);
     // January of `records` record lines and a line of a megabyte that is none.
@@ -251,39 +262,65 @@ QByteArray OverviewTest::exported(const char *button, const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+bool OverviewTest::hostHas(const QString &program)
+{
+#ifdef Q_OS_WIN
+    // Under Wine, Z: is the host's root.
+    return QFileInfo::exists(u"Z:/usr/bin/"_s + program);
+#else
+    return !QStandardPaths::findExecutable(program).isEmpty();
+#endif
+}
+
+QByteArray OverviewTest::hostOutput(const QString &folder, const QString &command)
+{
+#ifdef Q_OS_WIN
+    // Wine starts a program of the host without a handle to wait on or pipes
+    // to read, so the host's shell writes the output to a file and renames it
+    // into place when it is whole.
+    const QDir where(folder);
+    QFile::remove(where.filePath(u"host-output.txt"_s));
+    if (!QProcess::startDetached(
+            u"Z:/bin/sh"_s, {u"-c"_s, u"(%1) >host-output.part && mv host-output.part host-output.txt"_s.arg(command)},
+            folder))
+        return {};
+    QFile output(where.filePath(u"host-output.txt"_s));
+    QDeadlineTimer deadline(std::chrono::seconds(30));
+    while (!output.exists() && !deadline.hasExpired())
+        QTest::qWait(20);
+    return output.open(QIODevice::ReadOnly) ? output.readAll() : QByteArray();
+#else
+    QProcess shell;
+    shell.setWorkingDirectory(folder);
+    shell.start(u"/bin/sh"_s, {u"-c"_s, command});
+    if (!shell.waitForFinished(30000) || shell.exitCode() != 0)
+        return {};
+    return shell.readAllStandardOutput();
+#endif
+}
+
 QString OverviewTest::pdfText(const QString &path, const QString &layout)
 {
-    const QFileInfo pdf(path);
-#ifdef Q_OS_WIN
-    // Under Wine, the host's pdftotext. Wine starts a program of the host
-    // without a handle to wait on or pipes to read, so the host's shell writes
-    // the text to a file and renames it into place when it is whole; the PDF
-    // goes under a plain name, as the host may not read the command line as UTF-8.
-    if (QFileInfo::exists(u"Z:/usr/bin/pdftotext"_s)) {
-        const QDir folder = pdf.absoluteDir();
-        for (const QString &name : {u"report.pdf"_s, u"report.txt"_s})
-            QFile::remove(folder.filePath(name));
-        if (!QFile::copy(path, folder.filePath(u"report.pdf"_s))
-            || !QProcess::startDetached(
-                u"Z:/bin/sh"_s,
-                {u"-c"_s, u"pdftotext $0 report.pdf report.part && mv report.part report.txt"_s, layout},
-                folder.path()))
-            return u"(pdftotext failed to start)"_s;
-        QFile text(folder.filePath(u"report.txt"_s));
-        QDeadlineTimer deadline(std::chrono::seconds(30));
-        while (!text.exists() && !deadline.hasExpired())
-            QTest::qWait(20);
-        return text.open(QIODevice::ReadOnly) ? QString::fromUtf8(text.readAll()) : u"(pdftotext failed)"_s;
-    }
-#endif
-    const QString pdftotext = QStandardPaths::findExecutable(u"pdftotext"_s);
-    if (pdftotext.isEmpty())
+    if (!hostHas(u"pdftotext"_s))
         return {};
-    QProcess reader;
-    reader.start(pdftotext, {layout, path, u"-"_s});
-    if (!reader.waitForFinished(30000) || reader.exitCode() != 0)
-        return u"(pdftotext failed)"_s;
-    return QString::fromUtf8(reader.readAllStandardOutput());
+    // Under a plain name, as the host may not read a command line from Wine as UTF-8.
+    const QDir folder = QFileInfo(path).absoluteDir();
+    QFile::remove(folder.filePath(u"report.pdf"_s));
+    if (!QFile::copy(path, folder.filePath(u"report.pdf"_s)))
+        return u"(the PDF could not be copied)"_s;
+    const QByteArray text = hostOutput(folder.path(), u"pdftotext %1 report.pdf -"_s.arg(layout));
+    return text.isNull() ? u"(pdftotext failed)"_s : QString::fromUtf8(text);
+}
+
+QJsonArray OverviewTest::workbookSheets(const QString &path)
+{
+    const QDir folder = QFileInfo(path).absoluteDir();
+    QFile::remove(folder.filePath(u"workbook.xlsx"_s));
+    if (!QFile::copy(path, folder.filePath(u"workbook.xlsx"_s)))
+        return {};
+    const QByteArray json = hostOutput(
+        folder.path(), u"python3 '%1' workbook.xlsx /dev/stdout"_s.arg(QString::fromUtf8(WORKBOOK_READER_PATH)));
+    return QJsonDocument::fromJson(json).array();
 }
 
 void OverviewTest::aMonthThatCannotBeReadIsNamedInTheExports()
@@ -443,6 +480,97 @@ void OverviewTest::savesTheTableForASpreadsheet()
                         "1;;;;;;poznámka psaná rukou\r\n"
                         "3;15;7:00;-0,4;stopy ;mlha;'=ranní\r\n"));
     QCOMPARE(monthFiles(), before);
+}
+
+void OverviewTest::savesTheYearAsAWorkbookByKeyboard()
+{
+    const QMap<QString, MonthFile> before = monthFiles();
+    QVERIFY(openOverview());
+    const QString path = QDir(m_fixture->folder.path()).filePath(u"roční sešit.xlsx"_s);
+    m_fixture->dialogs.savePaths = {path};
+    auto *saved = m_form4->findChild<QLabel *>(u"Saved"_s);
+    QVERIFY(QTest::qWaitForWindowActive(m_form4));
+
+    QTest::keyClick(m_form4, Qt::Key_S, Qt::AltModifier);
+
+    QTRY_COMPARE(m_fixture->dialogs.savesAsked.size(), 1);
+    QCOMPARE(m_fixture->dialogs.savesAsked.first().title, u"Uložit sešit"_s);
+    QCOMPARE(m_fixture->dialogs.savesAsked.first().suggestedPath, QDir::current().filePath(u"oblakan-sešit.xlsx"_s));
+    QCOMPARE(m_fixture->dialogs.savesAsked.first().filter, u"Sešit Excelu (*.xlsx)"_s);
+    QVERIFY(QTest::qWaitFor([this] { return !m_form4->writingWorkbook(); }));
+    QCOMPARE(saved->text(), u"Uloženo do "_s + QDir::toNativeSeparators(path));
+    QVERIFY(m_form4->findChild<QPushButton *>(u"SaveWorkbook"_s)->isEnabled());
+    QCOMPARE(m_fixture->errorReport.messages, QStringList());
+    QVERIFY(m_fixture->dialogs.shown.isEmpty());
+    QCOMPARE(monthFiles(), before);
+
+    if (!hostHas(u"python3"_s))
+        QSKIP("no Python here to read the workbook with");
+    const QJsonArray sheets = workbookSheets(path);
+    QCOMPARE(sheets.size(), 3);
+    const QJsonArray records = sheets[0][u"rows"_s].toArray();
+    // Each cell as [kind, value]; the tests' reader gives times as H:MM:SS.
+    const auto row = [&records](int number) {
+        return QJsonDocument(records[number].toArray()).toJson(QJsonDocument::Compact);
+    };
+    QCOMPARE(records.size(), 7);
+    QCOMPARE(
+        row(1),
+        "[[\"number\",1],[\"number\",1],[\"time\",\"7:00:00\"],[\"number\",-6],[\"number\",0],[\"text\",\"jasno\"]]");
+    QCOMPARE(row(2), "[[\"number\",1],[\"number\",1],[\"time\",\"14:00:00\"],[\"number\",-2],[\"number\",0.05]]");
+    QCOMPARE(
+        row(4),
+        "[[\"number\",1],[\"number\",2],[\"time\",\"8:00:00\"],[\"number\",2],[\"number\",12],[\"text\",\"déšť\"]]");
+    QCOMPARE(row(5), "[[\"number\",1],null,null,null,null,null,[\"text\",\"poznámka psaná rukou\"]]");
+    QCOMPARE(row(6),
+             "[[\"number\",3],[\"number\",15],[\"time\",\"7:00:00\"],[\"number\",-0.4],[\"text\",\"stopy "
+             "\"],[\"text\",\"mlha\"],[\"text\",\"=ranní\"]]");
+    QCOMPARE(sheets[1][u"name"_s].toString(), u"Přehled"_s);
+    // January's records, its days with a record, its lowest reading with its day: numbers as numbers.
+    const QJsonArray january = sheets[1][u"rows"_s][1].toArray();
+    QCOMPARE(
+        QJsonDocument(QJsonArray{january[0], january[1], january[2], january[3], january[4]})
+            .toJson(QJsonDocument::Compact),
+        "[[\"text\",\"Leden\"],[\"number\",4,\"0\"],[\"number\",2,\"0\"],[\"number\",-6,\"0.0\"],[\"text\",\"1.\"]]");
+    QCOMPARE(sheets[2][u"name"_s].toString(), u"Dny"_s);
+}
+
+void OverviewTest::aBigYearIsWrittenToTheWorkbookAPartAtATime()
+{
+    // Lines for more than two turns of writing, and a line of a megabyte.
+    const int records = 2 * static_cast<int>(TForm4::workbookLinesPerTurn) + 1;
+    writeBigJanuary(records);
+    QVERIFY(openOverview());
+    const QString path = QDir(m_fixture->folder.path()).filePath(u"sešit.xlsx"_s);
+    m_fixture->dialogs.savePaths = {path};
+    auto *saved = m_form4->findChild<QLabel *>(u"Saved"_s);
+    QStringList shown;
+    QVERIFY(uitest::click(m_form4->findChild<QPushButton *>(u"SaveWorkbook"_s)));
+    // While it is written, a second one cannot be started; the other exports can.
+    QVERIFY(m_form4->writingWorkbook());
+    QVERIFY(!m_form4->findChild<QPushButton *>(u"SaveWorkbook"_s)->isEnabled());
+    QVERIFY(m_form4->findChild<QPushButton *>(u"SaveTable"_s)->isEnabled());
+    // The window is painted between the parts, each time with how far it is.
+    QVERIFY(QTest::qWaitFor([&] {
+        if (shown.isEmpty() || shown.last() != saved->text())
+            shown.append(saved->text());
+        return !m_form4->writingWorkbook();
+    }));
+    QVERIFY2(shown.contains(u"Ukládám sešit… 49 %"_s), qPrintable(shown.join(u" | "_s)));
+    QCOMPARE(shown.last(), u"Uloženo do "_s + QDir::toNativeSeparators(path));
+
+    if (!hostHas(u"python3"_s))
+        QSKIP("no Python here to read the workbook with");
+    const QJsonArray rows = workbookSheets(path)[0][u"rows"_s].toArray();
+    // The heading, every record, the long line to the most a cell holds, and March's line.
+    QCOMPARE(rows.size(), records + 3);
+    // The last record, of the day its number gives.
+    QCOMPARE(QJsonDocument(rows[records].toArray()).toJson(QJsonDocument::Compact),
+             "[[\"number\",1],[\"number\"," + QByteArray::number((records - 1) % 31 + 1)
+                 + "],[\"time\",\"7:00:00\"],[\"number\",1]]");
+    const QString longLine = rows[records + 1].toArray()[6].toArray()[1].toString();
+    QCOMPARE(longLine.size(), 32767);
+    QVERIFY(longLine.endsWith(u"xx…"_s));
 }
 
 void OverviewTest::savesThePdfReport()
