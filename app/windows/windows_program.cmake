@@ -45,10 +45,11 @@ endfunction()
 
 # Beside the program: the Qt libraries it uses, the windows platform plugin
 # and the windowsvista style, Qt's Czech translation, and with MinGW the
-# compiler's runtime. Qt's
-# deploy tool is not there for a cross build, and the program needs no more
-# than these, so they are installed by name; a test reads the imports of
-# everything installed and fails on one that is missing.
+# compiler's runtime and, in licence\, the licences of Oblakan and of the
+# libraries linked into it statically. Qt's deploy tool is not there for a
+# cross build, and the program needs no more than these, so they are
+# installed by name; a test reads the imports of everything installed and
+# fails on one that is missing.
 function(oblakan_windows_deploy target)
     if(NOT MINGW)
         # MSVC builds on Windows itself, where Qt's deploy script runs windeployqt.
@@ -68,6 +69,11 @@ function(oblakan_windows_deploy target)
               REQUIRED)
     install(FILES ${OBLAKAN_QTBASE_CS} DESTINATION translations)
     file(COPY ${OBLAKAN_QTBASE_CS} DESTINATION ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/translations)
+    # libxlsxwriter's licence covers the parts it bundles (minizip among
+    # them); zlib's is Debian's copyright file of the zlib linked in.
+    install(FILES ${PROJECT_SOURCE_DIR}/LICENSES/CC-BY-SA-4.0.txt DESTINATION licence RENAME Oblakan.txt)
+    install(FILES ${OBLAKAN_XLSXWRITER_LICENCE} DESTINATION licence RENAME libxlsxwriter.txt)
+    install(FILES ${OBLAKAN_ZLIB_LICENCE} DESTINATION licence RENAME zlib.txt)
 endfunction()
 
 # Installs DLLs into <destination>, and, when the install strips (install

@@ -22,7 +22,8 @@ fail() {
 
 cmake --install "$build" --prefix "$prefix" --component folder >/dev/null
 cd "$prefix"
-for file in oblakan.exe platforms/qwindows.dll styles/qwindowsvistastyle.dll translations/qtbase_cs.qm; do
+for file in oblakan.exe platforms/qwindows.dll styles/qwindowsvistastyle.dll translations/qtbase_cs.qm \
+            licence/Oblakan.txt licence/libxlsxwriter.txt licence/zlib.txt; do
     [[ -f $file ]] || fail "$file is not installed"
 done
 
@@ -69,6 +70,8 @@ while IFS= read -r file; do
         ./oblakan.exe | ./platforms/qwindows.dll | ./styles/qwindowsvistastyle.dll) ;;
         # The user guide, and Qt's Czech translation, which the program loads.
         ./navod.html | ./translations/qtbase_cs.qm) ;;
+        # The licences of the program and of the libraries linked into it.
+        ./licence/Oblakan.txt | ./licence/libxlsxwriter.txt | ./licence/zlib.txt) ;;
         ./*/*) problems+=("$file is installed and not needed") ;;
         ./*.dll) ;;
         *) problems+=("$file is installed and not needed") ;;
