@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -66,5 +67,8 @@ private:
     std::size_t m_capacity = 0;
     std::vector<Span> m_spans;
 };
+
+// A year's lines, January's first.
+using YearLines = std::array<LineList, 12>;
 
 } // namespace logbook

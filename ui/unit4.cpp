@@ -226,6 +226,8 @@ void TForm4::refresh(int month)
     m_readMonth = 1;
     m_nextLine.reset();
     m_tally = logbook::YearTally();
+    if (m_months.use_count() > 1)
+        m_months = std::make_shared<logbook::YearLines>();
     // A refresh while reading starts the reading over.
     if (!m_reading) {
         m_reading = true;
@@ -261,7 +263,7 @@ void TForm4::readOn()
 
 void TForm4::readTurn()
 {
-    logbook::LineList &lines = m_months[static_cast<std::size_t>(m_readMonth - 1)];
+    logbook::LineList &lines = (*m_months)[static_cast<std::size_t>(m_readMonth - 1)];
     if (!m_nextLine) {
         try {
             lines = logbook::loadMonth(m_readMonth);
@@ -284,7 +286,7 @@ void TForm4::readTurn()
 
 void TForm4::skipMonth()
 {
-    m_months[static_cast<std::size_t>(m_readMonth - 1)] = {};
+    (*m_months)[static_cast<std::size_t>(m_readMonth - 1)] = {};
     m_tally.setUnread(m_readMonth);
     m_nextLine.reset();
     ++m_readMonth;
@@ -360,8 +362,6 @@ void TForm4::saveWorkbook()
     if (path.isEmpty())
         return;
     WorkbookContents contents;
-    // The lines as they are now: a refresh while the workbook is written
-    // reads them again, and the workbook keeps what it started from.
     contents.months = m_months;
     contents.figures = m_figures->figures();
     for (int month = 1; month <= 12; ++month)
@@ -388,6 +388,10 @@ void TForm4::writeWorkbook()
             QTimer::singleShot(0, this, &TForm4::writeWorkbook);
             return;
         }
+        // Closing the workbook packs it in one piece, which in a year of
+        // many lines takes a while: the window says so first.
+        m_saved->setText(u"Ukládám sešit… 100 %"_s);
+        m_saved->repaint();
         bytes = m_workbook->finish();
     } catch (const std::exception &failure) {
         // Memory run out, say: the window goes on without the workbook.
@@ -406,7 +410,7 @@ void TForm4::saveTable()
 {
     const QString path = chooseExportPath(u"Uložit záznamy"_s, u"oblakan-záznamy.csv"_s, u"Tabulka CSV (*.csv)"_s);
     if (!path.isEmpty())
-        writeExport(path, logbook::spreadsheetBytes(m_months, m_figures->figures().unreadMonths));
+        writeExport(path, logbook::spreadsheetBytes(*m_months, m_figures->figures().unreadMonths));
 }
 
 void TForm4::savePdf()

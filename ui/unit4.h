@@ -100,7 +100,9 @@ private:
 
     Dialogs &m_dialogs;
     ErrorReport &m_errorReport;
-    std::array<logbook::LineList, 12> m_months;
+    // The year's lines, shared with a workbook being written: a refresh then
+    // reads into a new year and leaves that one as the workbook started.
+    std::shared_ptr<logbook::YearLines> m_months = std::make_shared<logbook::YearLines>();
     logbook::YearTally m_tally;
     bool m_reading = false;
     int m_readMonth = 1; // the month being read while reading

@@ -45,7 +45,7 @@ Cell readingCell(const std::optional<double> &value, Look look = Look::Reading)
 YearWorkbook::YearWorkbook(WorkbookContents contents, const QString &scratchFolder)
     : m_contents(std::move(contents)), m_file(std::filesystem::path(scratchFolder.toStdU16String()))
 {
-    for (const logbook::LineList &lines : m_contents.months)
+    for (const logbook::LineList &lines : *m_contents.months)
         m_lines += lines.size();
     m_records = workbook::addRecordSheet(m_file);
     writeYearSheet();
@@ -156,7 +156,7 @@ bool YearWorkbook::writeLines(std::size_t lines)
 {
     const std::vector<int> &unread = m_contents.figures.unreadMonths;
     while (lines > 0 && m_month <= 12) {
-        const logbook::LineList &month = m_contents.months[static_cast<std::size_t>(m_month - 1)];
+        const logbook::LineList &month = (*m_contents.months)[static_cast<std::size_t>(m_month - 1)];
         if (m_nextLine == 0 && std::find(unread.begin(), unread.end(), m_month) != unread.end())
             workbook::writeUnreadMonthRow(m_file, m_records, m_month);
         const std::size_t end = std::min(month.size(), m_nextLine + lines);

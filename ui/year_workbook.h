@@ -12,10 +12,11 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 
 // What the year's workbook is made of, as the overview shows it.
 struct WorkbookContents {
-    std::array<logbook::LineList, 12> months; // January's lines first
+    std::shared_ptr<const logbook::YearLines> months; // read only here
     logbook::YearFigures figures;
     std::array<logbook::MonthDays, 12> days;
     QString note; // under the year table

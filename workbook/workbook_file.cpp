@@ -5,6 +5,7 @@
 #include "workbook/workbook_file.h"
 
 #include "workbook/cell_text.h"
+#include "workbook/library_path.h"
 
 #include <xlsxwriter.h>
 
@@ -29,16 +30,16 @@ void check(lxw_error error)
         throw std::runtime_error(lxw_strerror(error));
 }
 
-// A name no other file in the folder has: the workbook is written there
-// whole before anything reads it.
-std::filesystem::path scratchName(const std::filesystem::path &folder)
+// A name no other file in the folder has, in plain letters: the workbook is
+// written there whole before anything reads it.
+std::string scratchName(const std::filesystem::path &folder)
 {
     std::random_device random;
     for (;;) {
-        const std::filesystem::path path = folder / ("oblakan-sesit-" + std::to_string(random()) + ".xlsx");
+        const std::string name = "oblakan-sesit-" + std::to_string(random()) + ".xlsx";
         std::error_code error;
-        if (!std::filesystem::exists(path, error) && !error)
-            return path;
+        if (!std::filesystem::exists(folder / name, error) && !error)
+            return name;
         if (error)
             throw std::runtime_error(error.message());
     }
@@ -46,18 +47,18 @@ std::filesystem::path scratchName(const std::filesystem::path &folder)
 
 } // namespace
 
-WorkbookFile::WorkbookFile(const std::filesystem::path &scratchFolder) : m_scratch(scratchName(scratchFolder))
+WorkbookFile::WorkbookFile(const std::filesystem::path &scratchFolder)
 {
+    const std::string name = scratchName(scratchFolder);
+    const std::string libraryName = libraryPath(scratchFolder, name);
+    m_scratch = scratchFolder / name;
     // The library's own scratch files, one a sheet, go to the system's usual
     // place for them.
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;
     // Over 4 GB of sheet data a big diary never reaches; Excel opens both.
     options.use_zip64 = LXW_FALSE;
-    // The library takes UTF-8 names on every system.
-    const std::u8string utf8 = m_scratch.u8string();
-    const std::string name(utf8.begin(), utf8.end());
-    m_workbook = workbook_new_opt(name.c_str(), &options);
+    m_workbook = workbook_new_opt(libraryName.c_str(), &options);
     if (!m_workbook)
         throw std::runtime_error("Unable to create a workbook: out of memory");
     for (Look look : looks) {

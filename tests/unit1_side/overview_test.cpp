@@ -79,6 +79,7 @@ private slots:
     void savesTheTableForASpreadsheet();
     void savesTheYearAsAWorkbookByKeyboard();
     void aBigYearIsWrittenToTheWorkbookAPartAtATime();
+    void aRefreshWhileTheWorkbookIsWrittenLeavesItAsItStarted();
     void savesThePdfReport();
     void aLongWordInTheReportStaysOnThePage();
     void aFailedExportIsToldAndTheWindowGoesOn();
@@ -571,6 +572,29 @@ void OverviewTest::aBigYearIsWrittenToTheWorkbookAPartAtATime()
     const QString longLine = rows[records + 1].toArray()[6].toArray()[1].toString();
     QCOMPARE(longLine.size(), 32767);
     QVERIFY(longLine.endsWith(u"xx…"_s));
+}
+
+void OverviewTest::aRefreshWhileTheWorkbookIsWrittenLeavesItAsItStarted()
+{
+    const int records = 2 * static_cast<int>(TForm4::workbookLinesPerTurn) + 1;
+    writeBigJanuary(records);
+    QVERIFY(openOverview());
+    const QString path = QDir(m_fixture->folder.path()).filePath(u"sešit.xlsx"_s);
+    m_fixture->dialogs.savePaths = {path};
+    QVERIFY(uitest::click(m_form4->findChild<QPushButton *>(u"SaveWorkbook"_s)));
+    QVERIFY(m_form4->writingWorkbook());
+    // January saved again, shorter, and the overview read again meanwhile.
+    m_fixture->writeLog(u"leden.oblak"_s, january);
+    m_form4->refresh(1);
+    QVERIFY(QTest::qWaitFor([this] { return !m_form4->writingWorkbook() && !m_form4->reading(); }));
+    QCOMPARE(cell(0, 0), u"4"_s);
+    QCOMPARE(m_fixture->dialogs.shown.size(), 0);
+
+    if (!hostHas(u"python3"_s))
+        QSKIP("no Python here to read the workbook with");
+    // The workbook has the lines it started from: the heading, every record,
+    // the long line and March's.
+    QCOMPARE(workbookSheets(path)[0][u"rows"_s].toArray().size(), records + 3);
 }
 
 void OverviewTest::savesThePdfReport()

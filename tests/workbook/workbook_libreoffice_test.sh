@@ -14,7 +14,7 @@ here=$1
 shift
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-"$@" "$scratch/oblakan-sešit.xlsx"
+(cd "$scratch" && "$@" oblakan-sešit.xlsx)
 # A profile of its own, nothing of the user's read or written.
 HOME="$scratch" XDG_CONFIG_HOME="$scratch/config" XDG_CACHE_HOME="$scratch/cache" \
     soffice --headless --norestore "-env:UserInstallation=file://$scratch/profile" \

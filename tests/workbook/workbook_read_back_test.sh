@@ -23,6 +23,7 @@ if ! localedef -i cs_CZ -f UTF-8 "$scratch/locale/cs_CZ.UTF-8" >"$scratch/locale
     cat "$scratch/localedef.log" >&2
     exit 1
 fi
-LOCPATH="$scratch/locale" LC_ALL=cs_CZ.UTF-8 "$@" "$scratch/rok.xlsx"
+# In the scratch folder, where the sample makes its own.
+(cd "$scratch" && LOCPATH="$scratch/locale" LC_ALL=cs_CZ.UTF-8 "$@" rok.xlsx)
 python3 "$here/read_workbook.py" "$scratch/rok.xlsx" "$scratch/rok.json"
 python3 "$here/workbook_expected.py" "$scratch/rok.json"

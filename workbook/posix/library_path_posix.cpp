@@ -1,0 +1,12 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
+#include "workbook/library_path.h"
+
+namespace workbook {
+
+// The file system's own bytes, which the library hands to fopen as they are.
+std::string libraryPath(const std::filesystem::path &folder, std::string_view name) { return (folder / name).native(); }
+
+} // namespace workbook
