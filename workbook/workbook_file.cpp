@@ -24,10 +24,15 @@ namespace {
 constexpr std::array<Look, 8> looks{Look::General,   Look::Heading, Look::Count,           Look::Reading,
                                     Look::PlainMean, Look::Time,    Look::TimeWithSeconds, Look::Remark};
 
+// The library's words, without their full stop: the window's message has its own.
 void check(lxw_error error)
 {
-    if (error != LXW_NO_ERROR)
-        throw std::runtime_error(lxw_strerror(error));
+    if (error == LXW_NO_ERROR)
+        return;
+    std::string words = lxw_strerror(error);
+    if (words.ends_with('.'))
+        words.pop_back();
+    throw std::runtime_error(words);
 }
 
 // A name no other file in the folder has, in plain letters: the workbook is
@@ -50,8 +55,14 @@ std::string scratchName(const std::filesystem::path &folder)
 WorkbookFile::WorkbookFile(const std::filesystem::path &scratchFolder)
 {
     const std::string name = scratchName(scratchFolder);
-    const std::string libraryName = libraryPath(scratchFolder, name);
     m_scratch = scratchFolder / name;
+    // Never beside the program's own files, where an empty folder would put it.
+    std::error_code error;
+    if (scratchFolder.empty() || !std::filesystem::is_directory(scratchFolder, error)) {
+        const std::u8string utf8 = m_scratch.u8string();
+        throw std::runtime_error("Unable to create file \"" + std::string(utf8.begin(), utf8.end()) + "\"");
+    }
+    const std::string libraryName = libraryPath(scratchFolder, name);
     // The library's own scratch files, one a sheet, go to the system's usual
     // place for them.
     lxw_workbook_options options{};

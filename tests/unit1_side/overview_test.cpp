@@ -80,6 +80,7 @@ private slots:
     void savesTheYearAsAWorkbookByKeyboard();
     void aBigYearIsWrittenToTheWorkbookAPartAtATime();
     void aRefreshWhileTheWorkbookIsWrittenLeavesItAsItStarted();
+    void aWorkbookThatCannotBeWrittenIsToldAndTheWindowGoesOn();
     void savesThePdfReport();
     void aLongWordInTheReportStaysOnThePage();
     void aFailedExportIsToldAndTheWindowGoesOn();
@@ -719,6 +720,49 @@ void OverviewTest::aFailedExportIsToldAndTheWindowGoesOn()
     // Cancelled, nothing is written and nothing is told.
     QVERIFY(uitest::click(m_form4->findChild<QPushButton *>(u"SaveTable"_s)));
     QCOMPARE(m_fixture->dialogs.shown.size(), 2);
+}
+
+void OverviewTest::aWorkbookThatCannotBeWrittenIsToldAndTheWindowGoesOn()
+{
+    QVERIFY(openOverview());
+    auto *save = m_form4->findChild<QPushButton *>(u"SaveWorkbook"_s);
+    auto *saved = m_form4->findChild<QLabel *>(u"Saved"_s);
+    const QDir folder(m_fixture->folder.path());
+    const QString folderInTheWay = folder.filePath(u"sešit.xlsx"_s);
+    QVERIFY(QDir().mkdir(folderInTheWay));
+    m_fixture->dialogs.savePaths = {folderInTheWay};
+
+    QVERIFY(uitest::click(save));
+    QVERIFY(QTest::qWaitFor([this] { return !m_form4->writingWorkbook(); }));
+    QCOMPARE(m_fixture->dialogs.shown.size(), 1);
+    QCOMPARE(m_fixture->dialogs.shown.first().text,
+             u"Soubor se nepodařilo uložit: Unable to create file \""_s + folderInTheWay + u"\"."_s);
+    QVERIFY(save->isEnabled());
+    QCOMPARE(saved->text(), QString());
+
+    // The system's folder for scratch files gone: the workbook is first written there.
+#ifdef Q_OS_WIN
+    const char *scratchVariable = "TMP";
+#else
+    const char *scratchVariable = "TMPDIR";
+#endif
+    const QByteArray scratch = qgetenv(scratchVariable);
+    qputenv(scratchVariable, QFile::encodeName(folder.filePath(u"není"_s)));
+    const QString path = folder.filePath(u"roční sešit.xlsx"_s);
+    m_fixture->dialogs.savePaths = {path};
+    QVERIFY(uitest::click(save));
+    QVERIFY(QTest::qWaitFor([this] { return !m_form4->writingWorkbook(); }));
+    qputenv(scratchVariable, scratch);
+    QCOMPARE(m_fixture->dialogs.shown.size(), 2);
+    const QString told = m_fixture->dialogs.shown.last().text;
+    QVERIFY2(told.startsWith(u"Soubor se nepodařilo uložit: Unable to create file \""_s)
+                 && told.endsWith(u".xlsx\"."_s),
+             qPrintable(told));
+    QVERIFY(!QFileInfo::exists(path));
+    // Nothing is left beside the diary, where the program runs.
+    QCOMPARE(QDir().entryList({u"*.xlsx"_s}, QDir::Files), QStringList());
+    QVERIFY(save->isEnabled());
+    QCOMPARE(saved->text(), QString());
 }
 
 void OverviewTest::numbersRoundedToZeroHaveNoMinus()
