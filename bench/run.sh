@@ -4,7 +4,7 @@
 #
 # SPDX-License-Identifier: CC-BY-SA-4.0
 
-# Builds the benchmarks in Release in build-bench and runs all eight, each against
+# Builds the benchmarks in Release in build-bench and runs all nine, each against
 # its own floor, printing the ratios. Scratch month files go to
 # build-bench/bench-scratch, on the same file system as the source tree. The
 # start-up runs offscreen and then on a virtual X server (Xvfb) that
@@ -27,7 +27,7 @@ build_dir=$source_dir/build-bench
 
 cmake -S "$source_dir" -B "$build_dir" -G Ninja -DOBLAKAN_BENCH=ON -DCMAKE_BUILD_TYPE=Release >/dev/null || exit 1
 cmake --build "$build_dir" -j2 --target startup_ratio startup_window startup_floor bench_load bench_save \
-    bench_screens bench_figures bench_overview bench_month_choice bench_report || exit 1
+    bench_screens bench_figures bench_overview bench_month_choice bench_report bench_workbook || exit 1
 
 export TMPDIR="$build_dir/bench-scratch"
 mkdir -p "$TMPDIR"
@@ -67,4 +67,6 @@ echo "== 7. Choosing another month in the overview"
 run_repeated "$bench/bench_month_choice"
 echo "== 8. The report for print"
 run_repeated "$bench/bench_report"
+echo "== 9. The workbook for Excel"
+run_repeated "$bench/bench_workbook"
 exit $status

@@ -51,15 +51,31 @@ struct BareRow {
 };
 std::vector<BareRow> *bareRows = nullptr;
 
-void makeYear(WorkbookContents &made, std::vector<BareRow> &rows)
+// A year of `lines` typical lines a month, with its figures, as the overview has it.
+WorkbookContents typicalYear(std::size_t lines)
 {
+    WorkbookContents made;
     logbook::YearTally tally;
     auto months = std::make_shared<logbook::YearLines>();
-    made.months = months;
     for (int month = 1; month <= 12; ++month) {
-        logbook::LineList &lines = (*months)[static_cast<std::size_t>(month - 1)];
-        lines = typicalLines(linesPerMonth, month);
-        tally.addMonth(month, lines);
+        logbook::LineList &monthLines = (*months)[static_cast<std::size_t>(month - 1)];
+        monthLines = typicalLines(lines, month);
+        tally.addMonth(month, monthLines);
+    }
+    made.months = months;
+    made.figures = tally.figures();
+    for (int month = 1; month <= 12; ++month)
+        made.days[static_cast<std::size_t>(month - 1)] = tally.monthDays(month);
+    made.note = u"Údaje jsou z uložených měsíců."_s;
+    return made;
+}
+
+// The cells of the records' sheet, as the bare loop writes them.
+std::vector<BareRow> bareRowsOf(const logbook::YearLines &months)
+{
+    std::vector<BareRow> rows;
+    for (int month = 1; month <= 12; ++month) {
+        const logbook::LineList &lines = months[static_cast<std::size_t>(month - 1)];
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const std::optional<logbook::ReadRecord> record = logbook::readRecordLine(lines[i], month);
             BareRow row;
@@ -75,10 +91,7 @@ void makeYear(WorkbookContents &made, std::vector<BareRow> &rows)
             rows.push_back(std::move(row));
         }
     }
-    made.figures = tally.figures();
-    for (int month = 1; month <= 12; ++month)
-        made.days[static_cast<std::size_t>(month - 1)] = tally.monthDays(month);
-    made.note = u"Údaje jsou z uložených měsíců."_s;
+    return rows;
 }
 
 void workbookOfTheYear(benchmark::State &state)
@@ -124,20 +137,23 @@ void bareLibraryLoop(benchmark::State &state)
 BENCHMARK(bareLibraryLoop)->Arg(linesPerMonth)->ComputeStatistics("min", fastest)->Unit(benchmark::kMillisecond);
 BENCHMARK(workbookOfTheYear)->Arg(linesPerMonth)->ComputeStatistics("min", fastest)->Unit(benchmark::kMillisecond);
 
-// The longest turn of writing the workbook and its last step, against the
-// longest load of a month from the scratch diary.
-void printTurns(const WorkbookContents &made)
+// The longest turn of writing the workbook of a year of `lines` lines a
+// month and its last step, against the longest load of one of its months.
+void printTurns(std::size_t lines)
 {
+    const WorkbookContents made = typicalYear(lines);
     const QTemporaryDir diary;
+    const QString before = QDir::currentPath();
     QDir::setCurrent(diary.path());
     QDir().mkdir(u"log"_s);
-    writeTypicalYear(linesPerMonth);
+    writeTypicalYear(lines);
     double longestLoad = 0;
     for (int month = 1; month <= 12; ++month) {
         const SteadyClock::time_point start = SteadyClock::now();
         benchmark::DoNotOptimize(logbook::loadMonth(month).size());
         longestLoad = std::max(longestLoad, seconds(SteadyClock::now() - start));
     }
+    QDir::setCurrent(before);
     SteadyClock::time_point start = SteadyClock::now();
     YearWorkbook workbook(made, QDir::tempPath());
     const double figures = seconds(SteadyClock::now() - start);
@@ -150,10 +166,10 @@ void printTurns(const WorkbookContents &made)
     start = SteadyClock::now();
     const std::size_t size = workbook.finish().size();
     const double close = seconds(SteadyClock::now() - start);
-    std::printf("The workbook has %.1f MB. The click: the sheets of figures %.1f ms; "
-                "the longest turn of %zu lines: %.1f ms; closing the workbook: %.1f ms; the longest load of a "
-                "month: %.1f ms.\n",
-                static_cast<double>(size) / 1e6, figures * 1e3, TForm4::workbookLinesPerTurn, longestTurn * 1e3,
+    std::printf("%zu lines a month: the workbook has %.2f MB. The click: the sheets of figures %.1f ms; the "
+                "longest turn of up to %zu lines: %.1f ms; closing the workbook: %.1f ms; the longest load of a "
+                "month: %.2f ms.\n",
+                lines, static_cast<double>(size) / 1e6, figures * 1e3, TForm4::workbookLinesPerTurn, longestTurn * 1e3,
                 close * 1e3, longestLoad * 1e3);
 }
 
@@ -163,12 +179,13 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    WorkbookContents made;
-    std::vector<BareRow> rows;
-    makeYear(made, rows);
+    // Three readings a day, as an observer keeps them, and the big year.
+    printTurns(93);
+    printTurns(linesPerMonth);
+    WorkbookContents made = typicalYear(linesPerMonth);
+    std::vector<BareRow> rows = bareRowsOf(*made.months);
     year = &made;
     bareRows = &rows;
-    printTurns(made);
     return runAgainstFloors(argc, argv,
                             {{"Workbook: twelve months of 50,000 lines, against libxlsxwriter writing the same cells "
                               "in a bare loop",

@@ -141,6 +141,12 @@ int WorkbookFile::addSheet(std::string_view name, std::span<const Column> column
     if (lines > 1)
         check(worksheet_set_row(sheet, 0, 15.0 * static_cast<double>(lines), nullptr));
     worksheet_freeze_panes(sheet, 1, 0);
+    // Printed, a sheet is as wide as the paper turned on its side, with its
+    // heading row on every page.
+    worksheet_set_landscape(sheet);
+    worksheet_set_paper(sheet, 9); // A4
+    worksheet_fit_to_pages(sheet, 1, 0);
+    check(worksheet_repeat_rows(sheet, 0, 0));
     const int number = static_cast<int>(m_sheets.size()) - 1;
     writeRow(number, headings);
     return number;

@@ -20,3 +20,4 @@ output=$repo/docs/screenshots/windows
 mkdir -p "$output"
 "$build/wine-run" "$build/oblakan_screenshots.exe" "$(winepath -w "$output")"
 "$repo/tools/screenshots/report_pages.sh" "$output"
+"$repo/tools/screenshots/workbook_page.sh" "$output"

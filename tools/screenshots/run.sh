@@ -4,8 +4,8 @@
 #
 # SPDX-License-Identifier: CC-BY-SA-4.0
 
-# Renders the screenshots in docs/screenshots/ offscreen, and the overview's
-# report's first two pages.
+# Renders the screenshots in docs/screenshots/ offscreen, the pages of the
+# overview's report, and its workbook's first sheet as LibreOffice Calc opens it.
 # Usage: tools/screenshots/run.sh [build folder]   (default: build-screenshots)
 set -eu
 repo=$(cd "$(dirname "$0")/../.." && pwd)
@@ -14,3 +14,4 @@ cmake -S "$repo" -B "$build" -G Ninja -DOBLAKAN_TOOLS=ON >/dev/null
 cmake --build "$build" --target oblakan_screenshots
 QT_QPA_PLATFORM=offscreen "$build/tools/screenshots/oblakan_screenshots" "$repo/docs/screenshots"
 "$repo/tools/screenshots/report_pages.sh" "$repo/docs/screenshots"
+"$repo/tools/screenshots/workbook_page.sh" "$repo/docs/screenshots"

@@ -89,8 +89,9 @@ public:
     bool prepareLogFolder();
     std::unique_ptr<TForm1> newMainWindow();
     void save(QWidget *widget, const QString &name);
-    // Saves the overview's report as report.pdf beside the pictures.
-    void saveReport(TForm4 &overview);
+    // Saves one of the overview's exports as `name` beside the pictures, by
+    // its button, and runs the event loop until it is written.
+    void saveExport(TForm4 &overview, const char *button, const QString &name);
     Dialogs &dialogs() { return m_dialogs; }
     ErrorReport &errorReport() { return m_errorReport; }
     // A failure means a picture would not show what it claims to.
@@ -152,11 +153,13 @@ void Studio::save(QWidget *widget, const QString &name)
     }
 }
 
-void Studio::saveReport(TForm4 &overview)
+void Studio::saveExport(TForm4 &overview, const char *button, const QString &name)
 {
-    const QString path = m_outputFolder + u"/report.pdf"_s;
+    const QString path = m_outputFolder + u'/' + name;
     m_dialogs.savePaths = {path};
-    overview.findChild<QPushButton *>(u"SavePdf"_s)->click();
+    overview.findChild<QPushButton *>(QString::fromLatin1(button))->click();
+    while (overview.writingWorkbook())
+        QCoreApplication::processEvents();
     if (QFile::exists(path)) {
         std::printf("%s\n", qPrintable(path));
     } else {
@@ -225,8 +228,10 @@ void pictureSideWindows(Studio &studio)
     studio.save(&overview, u"overview"_s);
     overview.findChild<QTabWidget *>(u"Pages"_s)->setCurrentIndex(1);
     studio.save(&overview, u"overview-chart"_s);
-    // The report as the observer saves it; run.sh turns its first pages into pictures.
-    studio.saveReport(overview);
+    // The report and the workbook as the observer saves them; run.sh turns
+    // the report's pages and the workbook's first sheet into pictures.
+    studio.saveExport(overview, "SavePdf", u"report.pdf"_s);
+    studio.saveExport(overview, "SaveWorkbook", u"workbook.xlsx"_s);
 #ifndef Q_OS_WIN
     // Qt's own save dialog, in Czech as the program shows it on Debian (on
     // Windows the save dialog is the system's).
