@@ -48,7 +48,8 @@ def shown(cell):
 
 def rows_of(table):
     rows = []
-    for row in table.iterfind("table:table-row", namespaces):
+    # The heading row, repeated on every printed page, among the header rows.
+    for row in table.iterfind(".//table:table-row", namespaces):
         cells = []
         for cell in row.iterfind("table:table-cell", namespaces):
             repeat = int(cell.get(attribute("table", "number-columns-repeated"), "1"))
