@@ -4,7 +4,7 @@
 
 #include "logbook/spreadsheet_export.h"
 
-#include "logbook/month_table.h"
+#include "logbook/record_columns.h"
 #include "logbook/record_reading.h"
 
 #include <algorithm>
@@ -14,8 +14,17 @@ namespace logbook {
 
 namespace {
 
-constexpr std::string_view header = "\xEF\xBB\xBF"
-                                    "Měsíc;Den;Čas;Teplota (°C);Srážky (mm);Počasí;Poznámky\r\n";
+// With a byte order mark, which tells a spreadsheet the file is UTF-8.
+std::string header()
+{
+    std::string bytes = "\xEF\xBB\xBF";
+    for (std::string_view heading : recordColumnHeadings) {
+        if (bytes.size() > 3)
+            bytes += ';';
+        bytes += heading;
+    }
+    return bytes + "\r\n";
+}
 
 void appendCell(std::string &row, std::string_view cell)
 {
@@ -58,14 +67,12 @@ void appendNumber(std::string &row, const ReadNumber &number)
 
 std::string spreadsheetBytes(const std::array<LineList, 12> &months, const std::vector<int> &unreadMonths)
 {
-    std::string bytes(header);
+    std::string bytes = header();
     for (int month = 1; month <= 12; ++month) {
         if (std::find(unreadMonths.begin(), unreadMonths.end(), month) != unreadMonths.end()) {
             bytes += std::to_string(month);
             bytes += ";;;;;;";
-            appendText(bytes,
-                       std::string(logbook::month(month).caption)
-                           + ": soubor měsíce se nepodařilo přečíst, jeho řádky tu nejsou");
+            appendText(bytes, unreadMonthLinesText(month));
             bytes += "\r\n";
             continue;
         }

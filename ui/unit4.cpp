@@ -238,10 +238,10 @@ void TForm4::refresh(int month)
 
 void TForm4::enableButtons()
 {
-    // A workbook being written has what it needs already.
-    m_saveWorkbook->setEnabled(!m_reading && !m_workbook);
-    m_saveTable->setEnabled(!m_reading);
-    m_savePdf->setEnabled(!m_reading);
+    // One export at a time, each told in the window's one line when it is done.
+    const bool enabled = !m_reading && !m_workbook;
+    for (QPushButton *button : {m_saveWorkbook, m_saveTable, m_savePdf})
+        button->setEnabled(enabled);
 }
 
 void TForm4::readOn()
@@ -369,8 +369,8 @@ void TForm4::saveWorkbook()
     contents.note = m_note->text();
     try {
         m_workbook = std::make_unique<YearWorkbook>(std::move(contents), QDir::tempPath());
-    } catch (const std::runtime_error &failure) {
-        m_dialogs.showMessage(this, u"Soubor se nepodařilo uložit: "_s + QString::fromUtf8(failure.what()) + u"."_s);
+    } catch (const std::exception &failure) {
+        tellExportFailed(failure);
         return;
     }
     m_workbookPath = path;
@@ -394,11 +394,10 @@ void TForm4::writeWorkbook()
         m_saved->repaint();
         bytes = m_workbook->finish();
     } catch (const std::exception &failure) {
-        // Memory run out, say: the window goes on without the workbook.
+        // A full disk or memory run out, say: the window goes on without the workbook.
         m_workbook.reset();
         enableButtons();
-        m_saved->clear();
-        m_dialogs.showMessage(this, u"Soubor se nepodařilo uložit: "_s + QString::fromUtf8(failure.what()) + u"."_s);
+        tellExportFailed(failure);
         return;
     }
     m_workbook.reset();
@@ -438,13 +437,18 @@ QString TForm4::chooseExportPath(const QString &title, const QString &name, cons
     return path;
 }
 
+void TForm4::tellExportFailed(const std::exception &failure)
+{
+    m_saved->clear();
+    m_dialogs.showMessage(this, u"Soubor se nepodařilo uložit: "_s + QString::fromUtf8(failure.what()) + u"."_s);
+}
+
 void TForm4::writeExport(const QString &path, std::string_view bytes)
 {
     try {
         logbook::saveExport(path.toStdString(), bytes);
     } catch (const logbook::LogbookError &failure) {
-        m_saved->clear();
-        m_dialogs.showMessage(this, u"Soubor se nepodařilo uložit: "_s + QString::fromUtf8(failure.what()) + u"."_s);
+        tellExportFailed(failure);
         return;
     }
     m_saved->setText(u"Uloženo do %1"_s.arg(QDir::toNativeSeparators(path)));

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <array>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -54,8 +55,8 @@ public:
     bool reading() const { return m_reading; }
     // Whether a workbook is being written.
     bool writingWorkbook() const { return m_workbook != nullptr; }
-    // Lines of the workbook written at one turn of the event loop: about as
-    // long as a month's load of fresh memory.
+    // Lines of the workbook written at one turn of the event loop: they take
+    // about as long as loading a month of many lines.
     static constexpr std::size_t workbookLinesPerTurn = 2000;
     // The month the day table and the chart show.
     int chartMonth() const { return m_chartMonth; }
@@ -96,6 +97,8 @@ private:
     QString chooseExportPath(const QString &title, const QString &name, const QString &filter);
     // Writes an export's bytes to `path`; a failure is told and the window goes on.
     void writeExport(const QString &path, std::string_view bytes);
+    // Says that an export could not be saved, and why.
+    void tellExportFailed(const std::exception &failure);
     void enableButtons();
 
     Dialogs &m_dialogs;

@@ -147,12 +147,18 @@ QVariant YearTableModel::headerData(int section, Qt::Orientation orientation, in
         return {};
     if (orientation == Qt::Horizontal)
         return heading(section);
+    return rowCaption(section, m_figures.unreadMonths);
+}
+
+QString YearTableModel::rowCaption(int row, const std::vector<int> &unreadMonths)
+{
     // The months that could not be read are named in their own row and in the year's.
-    if (section < yearRow)
-        return isUnread(section + 1) ? rowHeading(section) + u" (nepřečteno)"_s : rowHeading(section);
+    if (row < yearRow) {
+        const bool unread = std::find(unreadMonths.begin(), unreadMonths.end(), row + 1) != unreadMonths.end();
+        return unread ? rowHeading(row) + u" (nepřečteno)"_s : rowHeading(row);
+    }
     QStringList missing;
-    for (int month : m_figures.unreadMonths)
+    for (int month : unreadMonths)
         missing.append(rowHeading(month - 1));
-    return missing.isEmpty() ? rowHeading(section)
-                             : rowHeading(section) + u" (chybí "_s + missing.join(u", "_s) + u")"_s;
+    return missing.isEmpty() ? rowHeading(row) : rowHeading(row) + u" (chybí "_s + missing.join(u", "_s) + u")"_s;
 }

@@ -39,6 +39,9 @@ public:
     bool isUnread(int month) const;
     // The row's heading: the month's caption, or "Rok".
     static QString rowHeading(int row);
+    // The row's heading as the table shows it, with what could not be read:
+    // "Březen (nepřečteno)", "Rok (chybí Březen)".
+    static QString rowCaption(int row, const std::vector<int> &unreadMonths);
 
 private:
     // The text of one figure, as the table shows it.

@@ -15,6 +15,7 @@
 #include <vector>
 
 using namespace Qt::StringLiterals;
+using namespace std::string_literals;
 
 namespace {
 
@@ -42,14 +43,35 @@ Cell readingCell(const std::optional<double> &value, Look look = Look::Reading)
 
 } // namespace
 
-YearWorkbook::YearWorkbook(WorkbookContents contents, const QString &scratchFolder)
-    : m_contents(std::move(contents)), m_file(std::filesystem::path(scratchFolder.toStdU16String()))
+YearWorkbook::YearWorkbook(WorkbookContents contents, const QString &scratchFolder, std::uint32_t rowsPerSheet)
+    : m_contents(std::move(contents)),
+      m_file(std::filesystem::path(scratchFolder.toStdU16String())),
+      m_rowsPerSheet(rowsPerSheet)
 {
     for (const logbook::LineList &lines : *m_contents.months)
         m_lines += lines.size();
-    m_records = workbook::addRecordSheet(m_file);
+    // A row for each line and for each month that could not be read.
+    const std::size_t rows = m_lines + m_contents.figures.unreadMonths.size();
+    const std::size_t perSheet = rowsPerSheet - 1;
+    const std::size_t sheets = std::max<std::size_t>(1, (rows + perSheet - 1) / perSheet);
+    for (std::size_t sheet = 1; sheet <= sheets; ++sheet)
+        m_recordSheets.push_back(
+            workbook::addRecordSheet(m_file, sheet == 1 ? "Záznamy"s : "Záznamy "s + std::to_string(sheet)));
     writeYearSheet();
     writeDaySheet();
+}
+
+bool YearWorkbook::isUnread(int month) const
+{
+    const std::vector<int> &unread = m_contents.figures.unreadMonths;
+    return std::find(unread.begin(), unread.end(), month) != unread.end();
+}
+
+int YearWorkbook::recordSheetWithRoom()
+{
+    if (m_file.rows(m_recordSheets[m_recordSheet]) == m_rowsPerSheet)
+        ++m_recordSheet;
+    return m_recordSheets[m_recordSheet];
 }
 
 void YearWorkbook::writeYearSheet()
@@ -69,14 +91,11 @@ void YearWorkbook::writeYearSheet()
     for (int row = 0; row <= 12; ++row) {
         const bool year = row == 12;
         const logbook::Figures &months = year ? figures.year : figures.months[static_cast<std::size_t>(row)];
-        const bool unread = !year
-            && std::find(figures.unreadMonths.begin(), figures.unreadMonths.end(), row + 1)
-                != figures.unreadMonths.end();
+        const bool unread = !year && isUnread(row + 1);
         cells.clear();
         texts.clear();
-        const QString heading = YearTableModel::rowHeading(row);
         cells.push_back(
-            texts.text(unread ? heading + u" (nepřečteno)"_s : heading, year ? Look::Heading : Look::General));
+            texts.text(YearTableModel::rowCaption(row, figures.unreadMonths), year ? Look::Heading : Look::General));
         for (int column = 0; column < tableColumns; ++column) {
             const bool dated = !YearTableModel::dayHeading(column).isEmpty();
             // A month that could not be read has no figures, not figures of 0.
@@ -109,13 +128,12 @@ void YearWorkbook::writeDaySheet()
         columns.push_back({DayTableModel::heading(column).toStdString(), number ? 9.0 : column == 0 ? 12.0 : 32.0});
     }
     const int sheet = m_file.addSheet("Dny", columns);
-    const std::vector<int> &unread = m_contents.figures.unreadMonths;
     RowTexts texts;
     std::vector<Cell> cells;
     bool plainMeans = false;
     for (int month = 1; month <= 12; ++month) {
         const QString caption = YearTableModel::rowHeading(month - 1);
-        if (std::find(unread.begin(), unread.end(), month) != unread.end()) {
+        if (isUnread(month)) {
             texts.clear();
             const std::array<Cell, 3> row{texts.text(caption), Cell::empty(),
                                           texts.text(u"soubor měsíce se nepodařilo přečíst, jeho dny nejsou známy"_s)};
@@ -154,13 +172,18 @@ void YearWorkbook::writeDaySheet()
 
 bool YearWorkbook::writeLines(std::size_t lines)
 {
-    const std::vector<int> &unread = m_contents.figures.unreadMonths;
     while (lines > 0 && m_month <= 12) {
+        // A month that could not be read has no lines, and a row that says so.
+        if (isUnread(m_month)) {
+            workbook::writeUnreadMonthRow(m_file, recordSheetWithRoom(), m_month);
+            ++m_month;
+            continue;
+        }
         const logbook::LineList &month = (*m_contents.months)[static_cast<std::size_t>(m_month - 1)];
-        if (m_nextLine == 0 && std::find(unread.begin(), unread.end(), m_month) != unread.end())
-            workbook::writeUnreadMonthRow(m_file, m_records, m_month);
-        const std::size_t end = std::min(month.size(), m_nextLine + lines);
-        workbook::writeRecordRows(m_file, m_records, m_month, month, m_nextLine, end);
+        const int sheet = recordSheetWithRoom();
+        const std::size_t room = m_rowsPerSheet - m_file.rows(sheet);
+        const std::size_t end = std::min({month.size(), m_nextLine + lines, m_nextLine + room});
+        workbook::writeRecordRows(m_file, sheet, m_month, month, m_nextLine, end);
         lines -= end - m_nextLine;
         m_linesWritten += end - m_nextLine;
         m_nextLine = end;
@@ -169,6 +192,7 @@ bool YearWorkbook::writeLines(std::size_t lines)
             m_nextLine = 0;
         }
     }
+    m_file.checkScratch();
     return m_month <= 12;
 }
 

@@ -6,13 +6,12 @@
 
 #include <filesystem>
 #include <string>
-#include <string_view>
 
 namespace workbook {
 
-// The path of file `name` (plain ASCII) in `folder` as libxlsxwriter opens
-// it. Each system has its own (posix/, windows/). Throws std::runtime_error
-// where the library cannot be given the folder.
-std::string libraryPath(const std::filesystem::path &folder, std::string_view name);
+// `folder` as libxlsxwriter opens the files in it, which have names in plain
+// letters. Each system has its own (posix/, windows/). Throws
+// std::runtime_error where the library cannot be given the folder.
+std::string libraryFolder(const std::filesystem::path &folder);
 
 } // namespace workbook

@@ -4,7 +4,7 @@
 
 #include "workbook/record_rows.h"
 
-#include "logbook/month_table.h"
+#include "logbook/record_columns.h"
 #include "logbook/record_reading.h"
 
 #include <array>
@@ -14,16 +14,9 @@ namespace workbook {
 
 namespace {
 
-// The CSV export's headings, so that the two files read alike.
-const std::array<Column, 7> recordColumns{{
-    {"Měsíc", 7},
-    {"Den", 5},
-    {"Čas", 8},
-    {"Teplota (°C)", 12},
-    {"Srážky (mm)", 12},
-    {"Počasí", 24},
-    {"Poznámky", 40},
-}};
+constexpr std::size_t recordColumnCount = logbook::recordColumnHeadings.size();
+// In characters, as wide as a column's heading or its usual texts.
+constexpr std::array<double, recordColumnCount> recordColumnWidths{7, 5, 8, 12, 12, 24, 40};
 
 Cell readingCell(const logbook::ReadNumber &reading)
 {
@@ -84,12 +77,18 @@ std::optional<TimeOfDay> timeOfDay(std::string_view typed)
     return TimeOfDay{(*hours * 3600 + *minutes * 60 + seconds.value_or(0)) / 86400.0, seconds.has_value()};
 }
 
-int addRecordSheet(WorkbookFile &file) { return file.addSheet("Záznamy", recordColumns); }
+int addRecordSheet(WorkbookFile &file, std::string_view name)
+{
+    std::array<Column, recordColumnCount> columns;
+    for (std::size_t i = 0; i < recordColumnCount; ++i)
+        columns[i] = {std::string(logbook::recordColumnHeadings[i]), recordColumnWidths[i]};
+    return file.addSheet(name, columns);
+}
 
 void writeRecordRows(WorkbookFile &file, int sheet, int month, const logbook::LineList &lines, std::size_t from,
                      std::size_t to)
 {
-    std::array<Cell, recordColumns.size()> cells;
+    std::array<Cell, recordColumnCount> cells;
     for (std::size_t i = from; i < to; ++i) {
         cells.fill(Cell::empty());
         cells[0] = Cell::of(month);
@@ -114,9 +113,8 @@ void writeRecordRows(WorkbookFile &file, int sheet, int month, const logbook::Li
 
 void writeUnreadMonthRow(WorkbookFile &file, int sheet, int month)
 {
-    const std::string said =
-        std::string(logbook::month(month).caption) + ": soubor měsíce se nepodařilo přečíst, jeho řádky tu nejsou";
-    std::array<Cell, recordColumns.size()> cells;
+    const std::string said = logbook::unreadMonthLinesText(month);
+    std::array<Cell, recordColumnCount> cells;
     cells[0] = Cell::of(month);
     cells.back() = Cell::of(said);
     file.writeRow(sheet, cells);

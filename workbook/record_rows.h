@@ -13,9 +13,9 @@
 
 namespace workbook {
 
-// The sheet of the year's record lines, "Záznamy": month, day, time,
-// temperature, precipitation, weather, notes. Returns the sheet's number.
-int addRecordSheet(WorkbookFile &file);
+// A sheet `name` of the year's record lines: month, day, time, temperature,
+// precipitation, weather, notes. Returns the sheet's number.
+int addRecordSheet(WorkbookFile &file, std::string_view name);
 
 // Writes lines `from` to `to` (not included) of month `month` (1 to 12) as
 // rows: the month and day as numbers, the time as a time of day where it is

@@ -4,6 +4,7 @@
 
 #include "workbook/workbook_file.h"
 
+#include "logbook/logbook_error.h"
 #include "workbook/cell_text.h"
 #include "workbook/library_path.h"
 
@@ -21,9 +22,6 @@ namespace workbook {
 
 namespace {
 
-constexpr std::array<Look, 8> looks{Look::General,   Look::Heading, Look::Count,           Look::Reading,
-                                    Look::PlainMean, Look::Time,    Look::TimeWithSeconds, Look::Remark};
-
 // The library's words, without their full stop: the window's message has its own.
 void check(lxw_error error)
 {
@@ -33,6 +31,12 @@ void check(lxw_error error)
     if (words.ends_with('.'))
         words.pop_back();
     throw std::runtime_error(words);
+}
+
+std::string utf8(const std::filesystem::path &path)
+{
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
 }
 
 // A name no other file in the folder has, in plain letters: the workbook is
@@ -50,61 +54,72 @@ std::string scratchName(const std::filesystem::path &folder)
     }
 }
 
+// A look's format; none for the general one, which is the library's default.
+lxw_format *newFormat(lxw_workbook *workbook, Look look)
+{
+    if (look == Look::General)
+        return nullptr;
+    lxw_format *format = workbook_add_format(workbook);
+    switch (look) {
+    case Look::General:
+        break;
+    case Look::Heading:
+        format_set_bold(format);
+        format_set_text_wrap(format);
+        format_set_align(format, LXW_ALIGN_VERTICAL_TOP);
+        format_set_bg_color(format, 0xE8E8E8);
+        format_set_bottom(format, LXW_BORDER_THIN);
+        break;
+    case Look::Count:
+        format_set_num_format(format, "0");
+        break;
+    case Look::Reading:
+        format_set_num_format(format, "0.0");
+        break;
+    case Look::PlainMean:
+        format_set_num_format(format, "0.0\" *\"");
+        break;
+    case Look::Time:
+        format_set_num_format(format, "h:mm");
+        break;
+    case Look::TimeWithSeconds:
+        format_set_num_format(format, "h:mm:ss");
+        break;
+    case Look::Remark:
+        format_set_italic(format);
+        break;
+    }
+    return format;
+}
+
 } // namespace
 
 WorkbookFile::WorkbookFile(const std::filesystem::path &scratchFolder)
 {
+    // Never beside the program's own files, where an empty folder would put it.
+    constexpr std::string_view missing = "The system's folder for temporary files is missing";
+    if (scratchFolder.empty())
+        throw std::runtime_error(std::string(missing));
+    std::error_code error;
+    if (!std::filesystem::is_directory(scratchFolder, error))
+        throw std::runtime_error(std::string(missing) + ": \"" + utf8(scratchFolder) + "\"");
     const std::string name = scratchName(scratchFolder);
     m_scratch = scratchFolder / name;
-    // Never beside the program's own files, where an empty folder would put it.
-    std::error_code error;
-    if (scratchFolder.empty() || !std::filesystem::is_directory(scratchFolder, error)) {
-        const std::u8string utf8 = m_scratch.u8string();
-        throw std::runtime_error("Unable to create file \"" + std::string(utf8.begin(), utf8.end()) + "\"");
-    }
-    const std::string libraryName = libraryPath(scratchFolder, name);
-    // The library's own scratch files, one a sheet, go to the system's usual
-    // place for them.
+    // The library's own scratch files, one a sheet, go there too.
+    m_libraryFolder = libraryFolder(scratchFolder);
+    const std::string libraryName =
+        m_libraryFolder + static_cast<char>(std::filesystem::path::preferred_separator) + name;
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;
+    options.tmpdir = m_libraryFolder.data();
     // Over 4 GB of sheet data a big diary never reaches; Excel opens both.
     options.use_zip64 = LXW_FALSE;
     m_workbook = workbook_new_opt(libraryName.c_str(), &options);
     if (!m_workbook)
         throw std::runtime_error("Unable to create a workbook: out of memory");
-    for (Look look : looks) {
-        lxw_format *format = workbook_add_format(m_workbook);
-        switch (look) {
-        case Look::General:
-            break;
-        case Look::Heading:
-            format_set_bold(format);
-            format_set_text_wrap(format);
-            format_set_align(format, LXW_ALIGN_VERTICAL_TOP);
-            format_set_bg_color(format, 0xE8E8E8);
-            format_set_bottom(format, LXW_BORDER_THIN);
-            break;
-        case Look::Count:
-            format_set_num_format(format, "0");
-            break;
-        case Look::Reading:
-            format_set_num_format(format, "0.0");
-            break;
-        case Look::PlainMean:
-            format_set_num_format(format, "0.0\" *\"");
-            break;
-        case Look::Time:
-            format_set_num_format(format, "h:mm");
-            break;
-        case Look::TimeWithSeconds:
-            format_set_num_format(format, "h:mm:ss");
-            break;
-        case Look::Remark:
-            format_set_italic(format);
-            break;
-        }
-        m_formats.push_back(look == Look::General ? nullptr : format);
-    }
+    for (Look look :
+         {Look::Heading, Look::Count, Look::Reading, Look::PlainMean, Look::Time, Look::TimeWithSeconds, Look::Remark})
+        m_formats[static_cast<std::size_t>(look)] = newFormat(m_workbook, look);
 }
 
 WorkbookFile::~WorkbookFile()
@@ -164,6 +179,15 @@ std::uint32_t WorkbookFile::rows(int sheet) const { return m_sheets.at(static_ca
 
 lxw_format *WorkbookFile::format(Look look) const { return m_formats[static_cast<std::size_t>(look)]; }
 
+void WorkbookFile::checkScratch()
+{
+    for (const Sheet &sheet : m_sheets) {
+        FILE *rows = sheet.sheet->optimize_tmpfile;
+        if (rows && (std::fflush(rows) != 0 || std::ferror(rows)))
+            throw std::runtime_error(logbook::streamWriteError);
+    }
+}
+
 void WorkbookFile::writeCell(Sheet &sheet, std::uint16_t column, const Cell &cell)
 {
     switch (cell.kind) {
@@ -182,9 +206,15 @@ void WorkbookFile::writeCell(Sheet &sheet, std::uint16_t column, const Cell &cel
 
 std::string WorkbookFile::finish()
 {
-    lxw_workbook *workbook = m_workbook;
-    m_workbook = nullptr;
-    const lxw_error closed = workbook_close(workbook);
+    checkScratch();
+    // Closing frees the workbook even where it fails, without closing the
+    // sheets' scratch files it has not packed yet: the file it packs into is
+    // made first, so that it does not fail for the want of that.
+    {
+        std::ofstream made(m_scratch, std::ios::binary);
+        if (!made)
+            throw std::runtime_error(logbook::unableToCreate(utf8(m_scratch)));
+    }
     struct Removed {
         const std::filesystem::path &path;
         ~Removed()
@@ -193,13 +223,15 @@ std::string WorkbookFile::finish()
             std::filesystem::remove(path, ignored);
         }
     } removed{m_scratch};
-    check(closed);
+    lxw_workbook *workbook = m_workbook;
+    m_workbook = nullptr;
+    check(workbook_close(workbook));
     std::ifstream file(m_scratch, std::ios::binary);
     if (!file)
-        throw std::runtime_error("Unable to read the workbook back");
+        throw std::runtime_error(logbook::unableToOpen(utf8(m_scratch)));
     std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (!file.good() && !file.eof())
-        throw std::runtime_error("Unable to read the workbook back");
+    if (file.bad())
+        throw std::runtime_error(logbook::unableToOpen(utf8(m_scratch)));
     return bytes;
 }
 

@@ -6,6 +6,8 @@
 
 #include "workbook/c_numbers.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <span>
@@ -20,7 +22,7 @@ struct lxw_worksheet;
 namespace workbook {
 
 // How a cell is shown. Every number stays a number, every text a text.
-enum class Look {
+enum class Look : std::uint8_t {
     General,   // a number as typed, a text as typed
     Heading,   // bold, on grey, wrapped at its line ends
     Count,     // a whole number
@@ -30,9 +32,10 @@ enum class Look {
     TimeWithSeconds,
     Remark, // a note under a table, in italics
 };
+inline constexpr std::size_t lookCount = static_cast<std::size_t>(Look::Remark) + 1;
 
-// One cell: nothing, a number, a text, or a time of day as the part of a day
-// it is. A text is never a formula, whatever it begins with.
+// One cell: nothing, a number (a time of day is the part of a day it is,
+// shown as a time), or a text, never a formula, whatever it begins with.
 struct Cell {
     enum class Kind { Empty, Number, Text };
     Kind kind = Kind::Empty;
@@ -44,6 +47,9 @@ struct Cell {
     static Cell of(double number, Look look = Look::General) { return {Kind::Number, number, {}, look}; }
     static Cell of(std::string_view text, Look look = Look::General) { return {Kind::Text, 0, text, look}; }
 };
+
+// The most rows a sheet has in Excel, its heading row among them.
+inline constexpr std::uint32_t sheetRows = 1'048'576;
 
 // A sheet's column: its heading and its width in characters.
 struct Column {
@@ -70,6 +76,9 @@ public:
     void writeRow(int sheet, std::span<const Cell> cells);
     // Rows written so far to sheet `sheet`, its heading row among them.
     std::uint32_t rows(int sheet) const;
+    // Throws where the sheets' rows could not all be written to their scratch
+    // files (a full disk, say), which the library itself does not tell.
+    void checkScratch();
     // Closes the workbook and returns its bytes; nothing can be written after.
     std::string finish();
 
@@ -84,7 +93,8 @@ private:
     CNumbers m_numbers;
     std::filesystem::path m_scratch;
     lxw_workbook *m_workbook = nullptr;
-    std::vector<lxw_format *> m_formats; // by Look
+    std::string m_libraryFolder;                     // the scratch folder as the library opens it
+    std::array<lxw_format *, lookCount> m_formats{}; // by Look
     std::vector<Sheet> m_sheets;
     std::string m_text; // a cell's text as written, kept to spare an allocation a cell
 };

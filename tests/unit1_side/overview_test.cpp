@@ -548,10 +548,10 @@ void OverviewTest::aBigYearIsWrittenToTheWorkbookAPartAtATime()
     auto *saved = m_form4->findChild<QLabel *>(u"Saved"_s);
     QStringList shown;
     QVERIFY(uitest::click(m_form4->findChild<QPushButton *>(u"SaveWorkbook"_s)));
-    // While it is written, a second one cannot be started; the other exports can.
+    // While it is written, no other export is started.
     QVERIFY(m_form4->writingWorkbook());
-    QVERIFY(!m_form4->findChild<QPushButton *>(u"SaveWorkbook"_s)->isEnabled());
-    QVERIFY(m_form4->findChild<QPushButton *>(u"SaveTable"_s)->isEnabled());
+    for (const char *button : {"SaveWorkbook", "SaveTable", "SavePdf"})
+        QVERIFY(!m_form4->findChild<QPushButton *>(QString::fromLatin1(button))->isEnabled());
     // The window is painted between the parts, each time with how far it is.
     QVERIFY(QTest::qWaitFor([&] {
         if (shown.isEmpty() || shown.last() != saved->text())
@@ -754,9 +754,9 @@ void OverviewTest::aWorkbookThatCannotBeWrittenIsToldAndTheWindowGoesOn()
     QVERIFY(QTest::qWaitFor([this] { return !m_form4->writingWorkbook(); }));
     qputenv(scratchVariable, scratch);
     QCOMPARE(m_fixture->dialogs.shown.size(), 2);
+    // Named where the system names it (on Debian, Qt finds none).
     const QString told = m_fixture->dialogs.shown.last().text;
-    QVERIFY2(told.startsWith(u"Soubor se nepodařilo uložit: Unable to create file \""_s)
-                 && told.endsWith(u".xlsx\"."_s),
+    QVERIFY2(told.startsWith(u"Soubor se nepodařilo uložit: The system's folder for temporary files is missing"_s),
              qPrintable(told));
     QVERIFY(!QFileInfo::exists(path));
     // Nothing is left beside the diary, where the program runs.

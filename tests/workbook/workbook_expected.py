@@ -5,9 +5,11 @@
 # SPDX-License-Identifier: CC-BY-SA-4.0
 
 """Checks the workbook of workbook_sample, as read_workbook.py wrote it to the
-JSON file given, against what the sample's year holds.
+JSON file given, against what the sample's year holds; with a number of rows
+a sheet has, the records on as many sheets "Záznamy", "Záznamy 2", ... as
+they need, each with the heading row.
 
-    workbook_expected.py <workbook.json>
+    workbook_expected.py <workbook.json> <rows a sheet has, or "all">
 """
 
 import json
@@ -56,7 +58,7 @@ YEAR_ROWS = {
         number(12.5, READING), text("17."), number(1, COUNT), number(1, COUNT), number(1, COUNT),
         number(1, COUNT), number(0, COUNT), number(1, COUNT), number(1, COUNT), number(1, COUNT)],
     3: [text("Březen (nepřečteno)")],
-    13: [text("Rok"), number(8, COUNT), number(4, COUNT), number(-3.5, READING), text("15. 1."),
+    13: [text("Rok (chybí Březen)"), number(8, COUNT), number(4, COUNT), number(-3.5, READING), text("15. 1."),
          number(31.25, READING), text("16. 1."), number((0.875 + 31.25 + 0 + 23.25) / 4, READING),
          number(12.5, READING), number(12.5, READING), text("17. 1."), number(1, COUNT), number(1, COUNT),
          number(1, COUNT), number(1, COUNT), number(0, COUNT), number(2, COUNT), number(2, COUNT),
@@ -99,9 +101,13 @@ def check_row(where, got, want):
 
 
 sheets = json.load(open(sys.argv[1], encoding="utf-8"))
+per_sheet = len(RECORDS) if sys.argv[2] == "all" else int(sys.argv[2])
+# The records' rows under one heading, after the heading of each sheet of them.
+record_sheets = -(-(len(RECORDS) - 1) // (per_sheet - 1))
+wanted_names = ["Záznamy"] + ["Záznamy %d" % n for n in range(2, record_sheets + 1)] + ["Přehled", "Dny"]
 names = [sheet["name"] for sheet in sheets]
-if names != ["Záznamy", "Přehled", "Dny"]:
-    failures.append("sheets %r" % names)
+if names != wanted_names:
+    failures.append("sheets %r, not %r" % (names, wanted_names))
 for sheet in sheets:
     if sheet["frozen"] != 1:
         failures.append("%s: %d rows frozen, not its heading row" % (sheet["name"], sheet["frozen"]))
@@ -112,11 +118,17 @@ for sheet in sheets:
         for cell in row:
             if cell and cell[0] == "formula":
                 failures.append("%s, row %d: a formula %r" % (sheet["name"], number_of_row, cell[1]))
-if len(sheets) == 3:
-    records, year, days = sheets
-    if len(records["rows"]) != len(RECORDS):
-        failures.append("Záznamy: %d rows, not %d" % (len(records["rows"]), len(RECORDS)))
-    for number_of_row, (got, want) in enumerate(zip(records["rows"], RECORDS), start=1):
+if names == wanted_names:
+    year, days = sheets[-2:]
+    records = []
+    for sheet in sheets[:-2]:
+        if len(sheet["rows"]) > per_sheet:
+            failures.append("%s: %d rows, more than %d" % (sheet["name"], len(sheet["rows"]), per_sheet))
+        check_row("%s, headings" % sheet["name"], sheet["rows"][0], RECORDS[0])
+        records += sheet["rows"][1:]
+    if len(records) != len(RECORDS) - 1:
+        failures.append("Záznamy: %d rows, not %d" % (len(records), len(RECORDS) - 1))
+    for number_of_row, (got, want) in enumerate(zip(records, RECORDS[1:]), start=2):
         check_row("Záznamy, row %d" % number_of_row, got, want)
 
     check_row("Přehled, headings", year["rows"][0], [text(heading) for heading in YEAR_HEADINGS])

@@ -10,10 +10,13 @@
 # formula. Written in a Czech locale, whose decimal comma the C library would
 # put into the file's numbers; under Wine, Wine takes its Windows locale from
 # the same variable.
-# Usage: workbook_read_back_test.sh <this folder> <command that runs workbook_sample...>
+# Given a number of rows a sheet has, the records go on over as many sheets
+# as they need.
+# Usage: workbook_read_back_test.sh <this folder> <rows a sheet has, or "all"> <command that runs workbook_sample...>
 set -eu
 here=$1
-shift
+rows=$2
+shift 2
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 # The Czech locale of the C library, made in the test's own folder.
@@ -24,6 +27,10 @@ if ! localedef -i cs_CZ -f UTF-8 "$scratch/locale/cs_CZ.UTF-8" >"$scratch/locale
     exit 1
 fi
 # In the scratch folder, where the sample makes its own.
-(cd "$scratch" && LOCPATH="$scratch/locale" LC_ALL=cs_CZ.UTF-8 "$@" rok.xlsx)
+if [ "$rows" = all ]; then
+    (cd "$scratch" && LOCPATH="$scratch/locale" LC_ALL=cs_CZ.UTF-8 "$@" rok.xlsx)
+else
+    (cd "$scratch" && LOCPATH="$scratch/locale" LC_ALL=cs_CZ.UTF-8 "$@" rok.xlsx "$rows")
+fi
 python3 "$here/read_workbook.py" "$scratch/rok.xlsx" "$scratch/rok.json"
-python3 "$here/workbook_expected.py" "$scratch/rok.json"
+python3 "$here/workbook_expected.py" "$scratch/rok.json" "$rows"

@@ -6,7 +6,8 @@
 // is given, as the overview writes it, a few lines at a turn, in the locale
 // the environment names (as the toolkit sets it for the program), through a
 // scratch folder "dočasné ☂" in the working folder: a name that Windows'
-// ANSI code page of a Czech user cannot spell.
+// ANSI code page of a Czech user cannot spell. Given a number of rows, its
+// sheets have no more.
 #include "logbook/diary_figures.h"
 #include "logbook/record_line.h"
 #include "ui/year_workbook.h"
@@ -14,18 +15,21 @@
 #include <QDir>
 
 #include <clocale>
+#include <cstdint>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <string>
 
 using namespace Qt::StringLiterals;
 
 int main(int argc, char *argv[])
 {
-    if (argc != 2) {
-        std::cerr << "usage: workbook_sample <file>\n";
+    if (argc != 2 && argc != 3) {
+        std::cerr << "usage: workbook_sample <file> [rows a sheet has]\n";
         return 2;
     }
+    const auto rowsPerSheet = argc == 3 ? static_cast<std::uint32_t>(std::stoul(argv[2])) : workbook::sheetRows;
     std::setlocale(LC_ALL, "");
     auto months = std::make_shared<logbook::YearLines>();
     auto &january = (*months)[0];
@@ -54,7 +58,7 @@ int main(int argc, char *argv[])
         std::cerr << "no scratch folder\n";
         return 1;
     }
-    YearWorkbook workbook(std::move(contents), scratch);
+    YearWorkbook workbook(std::move(contents), scratch, rowsPerSheet);
     while (workbook.writeLines(2)) {}
     const std::string bytes = workbook.finish();
     std::ofstream file(argv[1], std::ios::binary);

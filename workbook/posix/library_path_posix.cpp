@@ -7,6 +7,6 @@
 namespace workbook {
 
 // The file system's own bytes, which the library hands to fopen as they are.
-std::string libraryPath(const std::filesystem::path &folder, std::string_view name) { return (folder / name).native(); }
+std::string libraryFolder(const std::filesystem::path &folder) { return folder.native(); }
 
 } // namespace workbook

@@ -13,19 +13,24 @@ namespace workbook {
 
 namespace {
 
-// `wide` in the ANSI code page, none where that cannot spell it.
+// `wide` in the ANSI code page, none where that cannot spell it. Where the
+// code page is UTF-8 (a choice of Windows' settings), it spells everything,
+// and the conversion takes neither the flag nor the question.
 std::optional<std::string> ansi(const std::wstring &wide)
 {
     if (wide.empty())
         return std::string();
+    const bool utf8 = GetACP() == CP_UTF8;
+    const DWORD flags = utf8 ? 0 : WC_NO_BEST_FIT_CHARS;
     BOOL lossy = FALSE;
-    const int size = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), static_cast<int>(wide.size()),
-                                         nullptr, 0, nullptr, &lossy);
+    BOOL *askLossy = utf8 ? nullptr : &lossy;
+    const int size =
+        WideCharToMultiByte(CP_ACP, flags, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, askLossy);
     if (size <= 0 || lossy)
         return std::nullopt;
     std::string text(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), static_cast<int>(wide.size()), text.data(), size,
-                        nullptr, &lossy);
+    WideCharToMultiByte(CP_ACP, flags, wide.data(), static_cast<int>(wide.size()), text.data(), size, nullptr,
+                        askLossy);
     return text;
 }
 
@@ -34,7 +39,7 @@ std::optional<std::string> ansi(const std::wstring &wide)
 // Built with MinGW, the library hands the name to the C runtime's fopen,
 // which reads it in the ANSI code page: a folder that code page cannot spell
 // (a user's name in another script, say) is given by its short name.
-std::string libraryPath(const std::filesystem::path &folder, std::string_view name)
+std::string libraryFolder(const std::filesystem::path &folder)
 {
     std::optional<std::string> spelled = ansi(folder.wstring());
     if (!spelled) {
@@ -53,7 +58,7 @@ std::string libraryPath(const std::filesystem::path &folder, std::string_view na
         const std::u8string utf8 = folder.u8string();
         throw std::runtime_error("Unable to create a workbook in \"" + std::string(utf8.begin(), utf8.end()) + "\"");
     }
-    return *spelled + '\\' + std::string(name);
+    return *spelled;
 }
 
 } // namespace workbook
