@@ -51,11 +51,9 @@ void makeYear(Year &made)
         made.tally.addMonth(month, typicalLines(linesPerMonth, month));
     made.table.setFigures(made.tally.figures());
     made.contents.year = &made.table;
-    for (int month = 1; month <= 12; ++month) {
-        const auto index = static_cast<std::size_t>(month - 1);
-        made.contents.days[index] = made.tally.monthDays(month);
-        made.contents.series[index] = &made.tally.series(month);
-    }
+    made.contents.days = made.tally.yearDays();
+    for (int month = 1; month <= 12; ++month)
+        made.contents.series[static_cast<std::size_t>(month - 1)] = &made.tally.series(month);
     made.contents.note = u"Údaje jsou z uložených měsíců."_s;
     made.contents.diary = u"Počasí 2026"_s;
     made.contents.printed = QDate(2027, 1, 3);

@@ -64,8 +64,7 @@ WorkbookContents typicalYear(std::size_t lines)
     }
     made.months = months;
     made.figures = tally.figures();
-    for (int month = 1; month <= 12; ++month)
-        made.days[static_cast<std::size_t>(month - 1)] = tally.monthDays(month);
+    made.days = tally.yearDays();
     made.note = u"Údaje jsou z uložených měsíců."_s;
     return made;
 }
@@ -81,7 +80,7 @@ std::vector<BareRow> bareRowsOf(const logbook::YearLines &months)
             BareRow row;
             row.month = month;
             row.day = record->day;
-            row.time = workbook::timeOfDay(record->time).value_or(workbook::TimeOfDay{}).dayFraction;
+            row.time = logbook::timeOfDay(record->time).value_or(logbook::TimeOfDay{}).dayFraction;
             row.hasTemperature = record->temperature.kind == logbook::ReadNumber::Kind::Number;
             row.temperature = record->temperature.value;
             row.hasPrecipitation = record->precipitation.kind == logbook::ReadNumber::Kind::Number;

@@ -260,11 +260,19 @@ void YearTally::setUnread(int month)
     m_days->series[index].days = daysShown(month);
     std::erase_if(m_figures.unreadable, [month](const UnreadableLine &line) { return line.month == month; });
     std::vector<int> &unread = m_figures.unreadMonths;
-    if (std::find(unread.begin(), unread.end(), month) == unread.end())
+    if (!isUnreadMonth(unread, month))
         unread.insert(std::upper_bound(unread.begin(), unread.end(), month), month);
 }
 
 const MonthSeries &YearTally::series(int month) const { return m_days->series[static_cast<std::size_t>(month - 1)]; }
+
+std::array<MonthDays, 12> YearTally::yearDays() const
+{
+    std::array<MonthDays, 12> days;
+    for (int month = 1; month <= 12; ++month)
+        days[static_cast<std::size_t>(month - 1)] = monthDays(month);
+    return days;
+}
 
 MonthDays YearTally::monthDays(int month) const
 {
@@ -345,6 +353,11 @@ YearFigures yearFigures(const std::array<LineList, 12> &months)
     for (int month = 1; month <= 12; ++month)
         tally.addMonth(month, months[static_cast<std::size_t>(month - 1)]);
     return tally.figures();
+}
+
+bool isUnreadMonth(const std::vector<int> &unreadMonths, int month)
+{
+    return std::find(unreadMonths.begin(), unreadMonths.end(), month) != unreadMonths.end();
 }
 
 } // namespace logbook

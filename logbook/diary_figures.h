@@ -56,11 +56,15 @@ struct UnreadableLine {
     bool operator==(const UnreadableLine &) const = default;
 };
 
+// Whether month `month` (1 to 12) is among `unreadMonths`, whose file could not be read.
+bool isUnreadMonth(const std::vector<int> &unreadMonths, int month);
+
 struct YearFigures {
     std::array<Figures, 12> months;         // January first
     Figures year;                           // of the months that were read
     std::vector<UnreadableLine> unreadable; // in month and file order
     std::vector<int> unreadMonths;          // whose file could not be read: they have no figures
+    bool isUnread(int month) const { return isUnreadMonth(unreadMonths, month); }
 };
 
 // What a month's chart draws: each temperature reading at its day and hour
@@ -144,6 +148,8 @@ public:
     const MonthSeries &series(int month) const;
     // Month `month` day by day, from the lines added.
     MonthDays monthDays(int month) const;
+    // Every month day by day, January first.
+    std::array<MonthDays, 12> yearDays() const;
 
 private:
     struct Days;

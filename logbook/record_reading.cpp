@@ -48,6 +48,29 @@ std::optional<int> hourOf(std::string_view time)
     return hour <= 23 ? std::optional<int>(hour) : std::nullopt;
 }
 
+} // namespace
+
+std::optional<TimeOfDay> timeOfDay(std::string_view typed)
+{
+    // One or two digits of hours, then two of minutes and perhaps of seconds.
+    const std::string_view time = trimmed(typed);
+    const std::size_t colon = time.find(':');
+    if (colon == std::string_view::npos || colon > 2)
+        return std::nullopt;
+    const std::string_view rest = time.substr(colon + 1);
+    const bool withSeconds = rest.size() == 5 && rest[2] == ':';
+    if (rest.size() != 2 && !withSeconds)
+        return std::nullopt;
+    const std::optional<int> hours = wholeNumber(time.substr(0, colon));
+    const std::optional<int> minutes = wholeNumber(rest.substr(0, 2));
+    const std::optional<int> seconds = withSeconds ? wholeNumber(rest.substr(3)) : std::optional<int>(0);
+    if (!hours || !minutes || !seconds || *hours > 23 || *minutes > 59 || *seconds > 59)
+        return std::nullopt;
+    return TimeOfDay{(*hours * 3600 + *minutes * 60 + *seconds) / 86400.0, withSeconds};
+}
+
+namespace {
+
 // A number's parts as typed: its sign and its digits without the zeros that
 // say nothing.
 struct NumberParts {

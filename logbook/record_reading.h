@@ -30,6 +30,14 @@ ReadNumber readNumber(std::string_view field);
 // empty for what is no number.
 std::string decimalText(const ReadNumber &number);
 
+// A time of day as typed, "7:30" or "07:30:15" with spaces around, as the
+// part of a day it is; nothing for any other text.
+struct TimeOfDay {
+    double dayFraction = 0;
+    bool seconds = false; // typed with them
+};
+std::optional<TimeOfDay> timeOfDay(std::string_view typed);
+
 // The fields of a record line read back along the layout it was written in.
 struct ReadRecord {
     int day = 0;

@@ -4,10 +4,10 @@
 
 #include "logbook/spreadsheet_export.h"
 
+#include "logbook/diary_figures.h"
 #include "logbook/record_columns.h"
 #include "logbook/record_reading.h"
 
-#include <algorithm>
 #include <string_view>
 
 namespace logbook {
@@ -69,7 +69,7 @@ std::string spreadsheetBytes(const std::array<LineList, 12> &months, const std::
 {
     std::string bytes = header();
     for (int month = 1; month <= 12; ++month) {
-        if (std::find(unreadMonths.begin(), unreadMonths.end(), month) != unreadMonths.end()) {
+        if (isUnreadMonth(unreadMonths, month)) {
             bytes += std::to_string(month);
             bytes += ";;;;;;";
             appendText(bytes, unreadMonthLinesText(month));

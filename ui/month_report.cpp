@@ -64,9 +64,8 @@ QString monthCaption(int month) { return YearTableModel::rowHeading(month - 1); 
 
 bool hasPage(const ReportContents &contents, int month)
 {
-    const std::vector<int> &unread = contents.unreadMonths;
     return contents.days[static_cast<std::size_t>(month - 1)].daysWithRecord > 0
-        && std::find(unread.begin(), unread.end(), month) == unread.end();
+        && !logbook::isUnreadMonth(contents.unreadMonths, month);
 }
 
 // A document laid out in pages of `body`, the room between a page's header

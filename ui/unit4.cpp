@@ -341,8 +341,7 @@ void TForm4::showMonth(int month)
 {
     const QString caption = YearTableModel::rowHeading(month - 1);
     m_chart->setAccessibleDescription(u"Teploty a srážky měsíce %1 po dnech"_s.arg(caption));
-    const std::vector<int> &unread = m_figures->figures().unreadMonths;
-    if (std::find(unread.begin(), unread.end(), month) != unread.end()) {
+    if (m_figures->figures().isUnread(month)) {
         // Its days are not known, not empty.
         const QString unknown = u"Soubor měsíce %1 se nepodařilo přečíst: jeho dny nejsou známy."_s.arg(caption);
         m_chart->setUnknown(unknown);
@@ -364,8 +363,7 @@ void TForm4::saveWorkbook()
     WorkbookContents contents;
     contents.months = m_months;
     contents.figures = m_figures->figures();
-    for (int month = 1; month <= 12; ++month)
-        contents.days[static_cast<std::size_t>(month - 1)] = m_tally.monthDays(month);
+    contents.days = m_tally.yearDays();
     contents.note = m_note->text();
     try {
         m_workbook = std::make_unique<YearWorkbook>(std::move(contents), QDir::tempPath());
@@ -458,11 +456,9 @@ QByteArray TForm4::pdfReport() const
 {
     ReportContents contents;
     contents.year = m_figures;
-    for (int month = 1; month <= 12; ++month) {
-        const auto index = static_cast<std::size_t>(month - 1);
-        contents.days[index] = m_tally.monthDays(month);
-        contents.series[index] = &m_tally.series(month);
-    }
+    contents.days = m_tally.yearDays();
+    for (int month = 1; month <= 12; ++month)
+        contents.series[static_cast<std::size_t>(month - 1)] = &m_tally.series(month);
     contents.unreadMonths = m_figures->figures().unreadMonths;
     contents.note = m_note->text();
     // The program runs in the diary's folder.

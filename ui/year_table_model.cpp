@@ -8,7 +8,6 @@
 #include "ui/month_caption.h"
 #include "ui/reading_text.h"
 
-#include <algorithm>
 #include <array>
 #include <utility>
 #include <variant>
@@ -129,16 +128,10 @@ QVariant YearTableModel::data(const QModelIndex &index, int role) const
         return {};
     const bool year = index.row() == yearRow;
     // A month that could not be read has no figures, not figures of 0.
-    if (!year && isUnread(index.row() + 1))
+    if (!year && m_figures.isUnread(index.row() + 1))
         return QString();
     const logbook::Figures &figures = year ? m_figures.year : m_figures.months[static_cast<std::size_t>(index.row())];
     return text(figures, index.column(), year);
-}
-
-bool YearTableModel::isUnread(int month) const
-{
-    const std::vector<int> &unread = m_figures.unreadMonths;
-    return std::find(unread.begin(), unread.end(), month) != unread.end();
 }
 
 QVariant YearTableModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -154,8 +147,7 @@ QString YearTableModel::rowCaption(int row, const std::vector<int> &unreadMonths
 {
     // The months that could not be read are named in their own row and in the year's.
     if (row < yearRow) {
-        const bool unread = std::find(unreadMonths.begin(), unreadMonths.end(), row + 1) != unreadMonths.end();
-        return unread ? rowHeading(row) + u" (nepřečteno)"_s : rowHeading(row);
+        return logbook::isUnreadMonth(unreadMonths, row + 1) ? rowHeading(row) + u" (nepřečteno)"_s : rowHeading(row);
     }
     QStringList missing;
     for (int month : unreadMonths)

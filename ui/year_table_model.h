@@ -35,8 +35,6 @@ public:
     // empty for a column without one; its heading, empty for such a column.
     static QString day(const logbook::Figures &figures, int column, bool year);
     static QString dayHeading(int column);
-    // Whether month `month` (1 to 12) could not be read.
-    bool isUnread(int month) const;
     // The row's heading: the month's caption, or "Rok".
     static QString rowHeading(int row);
     // The row's heading as the table shows it, with what could not be read:

@@ -61,12 +61,6 @@ YearWorkbook::YearWorkbook(WorkbookContents contents, const QString &scratchFold
     writeDaySheet();
 }
 
-bool YearWorkbook::isUnread(int month) const
-{
-    const std::vector<int> &unread = m_contents.figures.unreadMonths;
-    return std::find(unread.begin(), unread.end(), month) != unread.end();
-}
-
 int YearWorkbook::recordSheetWithRoom()
 {
     if (m_file.rows(m_recordSheets[m_recordSheet]) == m_rowsPerSheet)
@@ -91,7 +85,7 @@ void YearWorkbook::writeYearSheet()
     for (int row = 0; row <= 12; ++row) {
         const bool year = row == 12;
         const logbook::Figures &months = year ? figures.year : figures.months[static_cast<std::size_t>(row)];
-        const bool unread = !year && isUnread(row + 1);
+        const bool unread = !year && figures.isUnread(row + 1);
         cells.clear();
         texts.clear();
         cells.push_back(
@@ -133,7 +127,7 @@ void YearWorkbook::writeDaySheet()
     bool plainMeans = false;
     for (int month = 1; month <= 12; ++month) {
         const QString caption = YearTableModel::rowHeading(month - 1);
-        if (isUnread(month)) {
+        if (m_contents.figures.isUnread(month)) {
             texts.clear();
             const std::array<Cell, 3> row{texts.text(caption), Cell::empty(),
                                           texts.text(u"soubor měsíce se nepodařilo přečíst, jeho dny nejsou známy"_s)};
@@ -174,7 +168,7 @@ bool YearWorkbook::writeLines(std::size_t lines)
 {
     while (lines > 0 && m_month <= 12) {
         // A month that could not be read has no lines, and a row that says so.
-        if (isUnread(m_month)) {
+        if (m_contents.figures.isUnread(m_month)) {
             workbook::writeUnreadMonthRow(m_file, recordSheetWithRoom(), m_month);
             ++m_month;
             continue;

@@ -46,7 +46,6 @@ public:
 private:
     void writeYearSheet();
     void writeDaySheet();
-    bool isUnread(int month) const;
     // The sheet of records the next row goes to.
     int recordSheetWithRoom();
 

@@ -8,6 +8,7 @@
 #include "logbook/record_reading.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace workbook {
@@ -31,51 +32,7 @@ Cell readingCell(const logbook::ReadNumber &reading)
     return Cell::of(reading.typed);
 }
 
-// One or two digits, or nothing.
-std::optional<int> digits(std::string_view &text, std::size_t most)
-{
-    int value = 0;
-    std::size_t count = 0;
-    while (count < text.size() && count < most && text[count] >= '0' && text[count] <= '9')
-        value = value * 10 + (text[count++] - '0');
-    if (count == 0)
-        return std::nullopt;
-    text.remove_prefix(count);
-    return value;
-}
-
-// Two digits after a colon, below `limit`.
-std::optional<int> part(std::string_view &text, int limit)
-{
-    if (text.empty() || text.front() != ':')
-        return std::nullopt;
-    text.remove_prefix(1);
-    const std::size_t before = text.size();
-    const std::optional<int> value = digits(text, 2);
-    if (!value || before - text.size() != 2 || *value >= limit)
-        return std::nullopt;
-    return value;
-}
-
 } // namespace
-
-std::optional<TimeOfDay> timeOfDay(std::string_view typed)
-{
-    std::string_view text = logbook::trimmed(typed);
-    const std::optional<int> hours = digits(text, 2);
-    if (!hours || *hours > 23)
-        return std::nullopt;
-    const std::optional<int> minutes = part(text, 60);
-    if (!minutes)
-        return std::nullopt;
-    std::optional<int> seconds;
-    if (!text.empty()) {
-        seconds = part(text, 60);
-        if (!seconds || !text.empty())
-            return std::nullopt;
-    }
-    return TimeOfDay{(*hours * 3600 + *minutes * 60 + seconds.value_or(0)) / 86400.0, seconds.has_value()};
-}
 
 int addRecordSheet(WorkbookFile &file, std::string_view name)
 {
@@ -99,7 +56,7 @@ void writeRecordRows(WorkbookFile &file, int sheet, int month, const logbook::Li
             continue;
         }
         cells[1] = Cell::of(record->day);
-        if (const std::optional<TimeOfDay> time = timeOfDay(record->time))
+        if (const std::optional<logbook::TimeOfDay> time = logbook::timeOfDay(record->time))
             cells[2] = Cell::of(time->dayFraction, time->seconds ? Look::TimeWithSeconds : Look::Time);
         else if (!record->time.empty())
             cells[2] = Cell::of(record->time);

@@ -8,7 +8,6 @@
 #include "workbook/workbook_file.h"
 
 #include <cstddef>
-#include <optional>
 #include <string_view>
 
 namespace workbook {
@@ -27,13 +26,5 @@ void writeRecordRows(WorkbookFile &file, int sheet, int month, const logbook::Li
 
 // A row saying that month `month`'s file could not be read and its lines are missing.
 void writeUnreadMonthRow(WorkbookFile &file, int sheet, int month);
-
-// A time of day as typed, "7:30" or "07:30:15" with spaces around, as the
-// part of a day it is; nothing for any other text.
-struct TimeOfDay {
-    double dayFraction = 0;
-    bool seconds = false;
-};
-std::optional<TimeOfDay> timeOfDay(std::string_view typed);
 
 } // namespace workbook

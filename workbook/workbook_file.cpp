@@ -143,16 +143,15 @@ int WorkbookFile::addSheet(std::string_view name, std::span<const Column> column
     m_sheets.push_back({sheet, 0});
     std::vector<Cell> headings;
     headings.reserve(columns.size());
+    // The heading row tall enough for the headings' lines, which the library cannot measure.
+    std::size_t lines = 1;
     for (std::size_t column = 0; column < columns.size(); ++column) {
         const auto index = static_cast<lxw_col_t>(column);
+        const std::string &heading = columns[column].heading;
         check(worksheet_set_column(sheet, index, index, columns[column].width, nullptr));
-        headings.push_back(Cell::of(columns[column].heading, Look::Heading));
+        headings.push_back(Cell::of(heading, Look::Heading));
+        lines = std::max(lines, 1 + static_cast<std::size_t>(std::count(heading.begin(), heading.end(), '\n')));
     }
-    // Tall enough for the headings' lines, which the library cannot measure.
-    std::size_t lines = 1;
-    for (const Column &column : columns)
-        lines = std::max(lines,
-                         1 + static_cast<std::size_t>(std::count(column.heading.begin(), column.heading.end(), '\n')));
     if (lines > 1)
         check(worksheet_set_row(sheet, 0, 15.0 * static_cast<double>(lines), nullptr));
     worksheet_freeze_panes(sheet, 1, 0);

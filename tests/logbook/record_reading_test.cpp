@@ -2,13 +2,14 @@
 //
 // SPDX-License-Identifier: CC-BY-SA-4.0
 
-// Record lines read back along their layout, and number fields read as an
-// observer types them.
+// Record lines read back along their layout, and number fields and times of
+// day read as an observer types them.
 #include "logbook/record_line.h"
 #include "logbook/record_reading.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -173,3 +174,40 @@ TEST(ReadRecordLine, ALineWithoutTheLayoutOrADayOfItsMonthIsUnreadable)
     for (const auto &[line, month] : lines)
         EXPECT_FALSE(readRecordLine(line, month)) << '"' << line << '"';
 }
+
+namespace {
+
+struct TimeCase {
+    const char *typed;
+    std::optional<int> seconds; // of the day; none for no time of day
+    bool withSeconds = false;
+};
+
+TEST(TimeOfDay, ReadsAClockTimeAndNothingElse)
+{
+    const TimeCase cases[] = {
+        {"7:30", 7 * 3600 + 30 * 60},
+        {" 14:00 ", 14 * 3600},
+        {"07:05:30", 7 * 3600 + 5 * 60 + 30, true},
+        {"0:00", 0},
+        {"23:59:59", 86399, true},
+        {"24:00", std::nullopt},
+        {"7:60", std::nullopt},
+        {"7:5", std::nullopt},
+        {"14", std::nullopt},
+        {"7.30", std::nullopt},
+        {"7:30 h", std::nullopt},
+        {"123:00", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const TimeCase &c : cases) {
+        const std::optional<logbook::TimeOfDay> time = logbook::timeOfDay(c.typed);
+        ASSERT_EQ(time.has_value(), c.seconds.has_value()) << c.typed;
+        if (!time)
+            continue;
+        EXPECT_DOUBLE_EQ(time->dayFraction, *c.seconds / 86400.0) << c.typed;
+        EXPECT_EQ(time->seconds, c.withSeconds) << c.typed;
+    }
+}
+
+} // namespace

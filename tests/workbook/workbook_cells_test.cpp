@@ -3,11 +3,9 @@
 // SPDX-License-Identifier: CC-BY-SA-4.0
 
 #include "workbook/cell_text.h"
-#include "workbook/record_rows.h"
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 
 namespace {
@@ -68,39 +66,6 @@ TEST(CellText, CutsWhatACellCannotHoldBetweenCharacters)
     const std::string escapes = std::string(workbook::cellCharacters - 3, 'a') + "_x0041_";
     const std::string written = workbook::cellText(escapes);
     EXPECT_EQ(written, std::string(workbook::cellCharacters - 3, 'a') + "…");
-}
-
-struct TimeCase {
-    const char *typed;
-    std::optional<int> seconds; // of the day; none for no time of day
-    bool withSeconds = false;
-};
-
-TEST(TimeOfDay, ReadsAClockTimeAndNothingElse)
-{
-    const TimeCase cases[] = {
-        {"7:30", 7 * 3600 + 30 * 60},
-        {" 14:00 ", 14 * 3600},
-        {"07:05:30", 7 * 3600 + 5 * 60 + 30, true},
-        {"0:00", 0},
-        {"23:59:59", 86399, true},
-        {"24:00", std::nullopt},
-        {"7:60", std::nullopt},
-        {"7:5", std::nullopt},
-        {"14", std::nullopt},
-        {"7.30", std::nullopt},
-        {"7:30 h", std::nullopt},
-        {"123:00", std::nullopt},
-        {"", std::nullopt},
-    };
-    for (const TimeCase &c : cases) {
-        const std::optional<workbook::TimeOfDay> time = workbook::timeOfDay(c.typed);
-        ASSERT_EQ(time.has_value(), c.seconds.has_value()) << c.typed;
-        if (!time)
-            continue;
-        EXPECT_DOUBLE_EQ(time->dayFraction, *c.seconds / 86400.0) << c.typed;
-        EXPECT_EQ(time->seconds, c.withSeconds) << c.typed;
-    }
 }
 
 } // namespace

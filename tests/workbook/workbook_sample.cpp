@@ -50,8 +50,7 @@ int main(int argc, char *argv[])
     WorkbookContents contents;
     contents.months = months;
     contents.figures = tally.figures();
-    for (int month = 1; month <= 12; ++month)
-        contents.days[static_cast<std::size_t>(month - 1)] = tally.monthDays(month);
+    contents.days = tally.yearDays();
     contents.note = u"Údaje jsou z uložených měsíců."_s;
     const QString scratch = u"dočasné ☂"_s;
     if (!QDir().mkpath(scratch)) {
