@@ -11,7 +11,7 @@ namespace logbook {
 void saveExport(const std::string &path, std::string_view bytes)
 {
     const file_access::ByteSource content = [bytes](const file_access::ByteSink &sink) { return sink(bytes); };
-    file_access::syncFolder(file_access::replaceFile(path, content));
+    file_access::syncFolder(file_access::HeldFile(path).replace(content));
 }
 
 } // namespace logbook

@@ -19,6 +19,7 @@ namespace logbook::file_access {
 struct FileBytes {
     std::unique_ptr<char[]> data;
     std::size_t size = 0;
+    std::uint32_t links = 1; // the names the file had: more than one where it has another
 };
 
 // Reads the whole file while others may read it too. Fails with "Unable to
@@ -32,21 +33,12 @@ using ByteSink = std::function<bool(std::string_view)>;
 // stopped.
 using ByteSource = std::function<bool(const ByteSink &sink)>;
 
-// Replaces the file's content with the bytes `content` gives, so that whatever
-// happens the file holds either its old content or all of the new. The file is
-// held exclusively meanwhile. On POSIX a symlink is written through to its
-// target and the permission bits are kept; on Windows the hidden and system
-// attributes are kept, and the new file has its folder's permissions, as any
-// new file there. Fails with "Unable to create file" when the file
-// cannot be opened for writing, is held by another program or is no regular
-// file (at once, as for reading), and with "Stream write error" when the bytes
-// cannot be written in full. Returns the folder whose entry changed, for
-// syncFolder.
-std::string replaceFile(const std::string &path, const ByteSource &content);
-
-// Whether anything (a file, a folder, a link) has the name `path`. A name
-// that cannot be looked at counts as taken.
-bool exists(const std::string &path);
+// A file told apart from every other file of the system; all its names share it.
+struct FileId {
+    std::uint64_t volume = 0;
+    std::uint64_t index = 0;
+    friend bool operator==(const FileId &, const FileId &) = default;
+};
 
 // What a name stands for, a symbolic link followed to its target.
 struct Entry {
@@ -57,15 +49,53 @@ struct Entry {
         Other,        // a folder, a pipe, a device, or a name that cannot be looked at
     };
     Kind kind = Kind::Missing;
-    std::uint64_t size = 0; // of a file
-    bool readOnly = false;  // a file the system marks so (Windows), which no save replaces
+    std::uint64_t size = 0;  // of a file
+    bool readOnly = false;   // a file the system marks so (Windows), which no save replaces
+    std::uint32_t links = 1; // of a file: its names, more than one where it has another
+    FileId id{};             // of a file
 };
-Entry look(const std::string &path);
 
-// Whether another program has the file at `path` open so that a save cannot
-// replace it now: on Windows, one that keeps writers out. POSIX has no such
-// hold on a file (a lock only keeps out those who ask for it).
-bool isHeld(const std::string &path);
+// A file held for a save, from before the state it holds is kept until it is
+// replaced, so that the state kept is the one replaced: no other save can
+// hold it meanwhile (on POSIX by an exclusive lock, on Windows by sharing it
+// only for reading, which also keeps other programs from writing it).
+class HeldFile {
+public:
+    // Holds the file at `path`, made empty where it is missing (and removed
+    // again unless it is replaced). Fails with "Unable to create file" when it
+    // cannot be opened for writing, is held by another program or another
+    // save, is marked read-only or is no regular file (at once, as for
+    // reading).
+    explicit HeldFile(const std::string &path);
+    HeldFile(const HeldFile &) = delete;
+    HeldFile &operator=(const HeldFile &) = delete;
+    ~HeldFile();
+
+    // The file as it was held: Missing for one made just now.
+    const Entry &entry() const;
+
+    // Replaces the file's content with the bytes `content` gives, so that
+    // whatever happens the file holds either its old content or all of the
+    // new. On POSIX a symlink is written through to its target and the
+    // permission bits are kept; on Windows the hidden and system attributes
+    // are kept, and the new file has its folder's permissions, as any new file
+    // there. Fails with "Unable to create file" when another program takes the
+    // file meanwhile (Windows), and with "Stream write error" when the bytes
+    // cannot be written in full. Returns the folder whose entry changed, for
+    // syncFolder. Once only.
+    std::string replace(const ByteSource &content);
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};
+
+// Whether anything (a file, a folder, a link) has the name `path`. A name
+// that cannot be looked at counts as taken.
+bool exists(const std::string &path);
+
+// What the name `path` stands for now.
+Entry look(const std::string &path);
 
 // A regular file opened for reading alongside whoever else has it open, to be
 // compared or copied, never locked.

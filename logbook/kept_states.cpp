@@ -7,10 +7,12 @@
 #include "logbook/logbook_error.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <optional>
 #include <ranges>
+#include <tuple>
 
 namespace logbook {
 
@@ -25,6 +27,8 @@ constexpr int attemptsPerStamp = 1000;
 
 constexpr std::size_t comparedPiece = 1 << 20;
 
+constexpr std::string_view utcMark = "UTC";
+
 // The piece `size` bytes are compared in: a short month needs no more than
 // its own size.
 std::size_t pieceFor(std::uint64_t size)
@@ -33,6 +37,14 @@ std::size_t pieceFor(std::uint64_t size)
 }
 
 std::string fileName(const std::string &path) { return path.substr(path.rfind('/') + 1); }
+
+std::string inFolder(std::string_view name)
+{
+    std::string path(keptStatesFolder);
+    path += '/';
+    path += name;
+    return path;
+}
 
 // Reads until `room` bytes are there or the file ends; the count read, or -1.
 long long readFully(FileReader &file, char *buffer, std::size_t room)
@@ -79,59 +91,89 @@ bool holds(const std::string &path, const NewContent &content)
     return whole && same && atEnd(file);
 }
 
-// Which of the files `others` hold the same bytes as the file `first`, all
-// of `size` bytes, each read once; not those that cannot be read.
-std::vector<bool> sameBytesAs(const std::string &first, const std::vector<std::string> &others, std::uint64_t size)
-{
-    std::vector<bool> same(others.size(), false);
-    FileReader reference(first);
-    if (!reference.opened())
-        return same;
-    std::vector<std::unique_ptr<FileReader>> readers;
-    for (std::size_t i = 0; i < others.size(); ++i) {
-        readers.push_back(std::make_unique<FileReader>(others[i]));
-        same[i] = readers.back()->opened();
-    }
-    const std::size_t room = pieceFor(size);
-    const auto buffers = std::make_unique_for_overwrite<char[]>(2 * room);
-    char *const mine = buffers.get();
-    char *const theirs = mine + room;
-    while (std::ranges::any_of(same, [](bool alike) { return alike; })) {
-        const long long got = readFully(reference, mine, room);
-        if (got < 0)
-            return std::vector<bool>(others.size(), false);
-        for (std::size_t i = 0; i < others.size(); ++i) {
-            if (same[i]
-                && (readFully(*readers[i], theirs, room) != got
-                    || std::memcmp(mine, theirs, static_cast<std::size_t>(got)) != 0))
-                same[i] = false;
-        }
-        if (got < static_cast<long long>(room))
-            break;
-    }
-    return same;
-}
-
-// Whether the files at `a` and `b` hold the same bytes, by their sizes first.
+// Whether the files at `a` and `b` hold the same bytes, by their sizes first;
+// not when either cannot be read.
 bool sameFiles(const std::string &a, const std::string &b)
 {
     const Entry first = file_access::look(a);
     const Entry second = file_access::look(b);
-    return first.kind == Entry::Kind::File && second.kind == Entry::Kind::File && first.size == second.size
-        && sameBytesAs(a, {b}, first.size).front();
+    if (first.kind != Entry::Kind::File || second.kind != Entry::Kind::File || first.size != second.size)
+        return false;
+    FileReader mine(a);
+    FileReader theirs(b);
+    if (!mine.opened() || !theirs.opened())
+        return false;
+    const std::size_t room = pieceFor(first.size);
+    const auto buffers = std::make_unique_for_overwrite<char[]>(2 * room);
+    for (;;) {
+        const long long got = readFully(mine, buffers.get(), room);
+        if (got < 0 || readFully(theirs, buffers.get() + room, room) != got
+            || std::memcmp(buffers.get(), buffers.get() + room, static_cast<std::size_t>(got)) != 0)
+            return false;
+        if (got < static_cast<long long>(room))
+            return true;
+    }
 }
 
-// "2026-12-18-0930": digits but for the dashes.
-bool isStamp(std::string_view text)
+bool isDigits(std::string_view text)
+{
+    return std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+int number(std::string_view digits)
+{
+    int value = 0;
+    for (char digit : digits)
+        value = value * 10 + (digit - '0');
+    return value;
+}
+
+// What a name in zálohy/ says after "<file name>.": the stamp, UTC or not,
+// and the attempt.
+struct StampedName {
+    std::string_view stamp; // as written, "2026-12-18-0830UTC"
+    KeptStateTime time;
+    int attempt = 1;
+
+    auto order() const
+    {
+        return std::tuple(time.utc, time.year, time.month, time.day, time.hour, time.minute, attempt);
+    }
+};
+
+// "2026-12-18-0830UTC", "2026-12-18-0830UTC-2", or as named before the stamps
+// were in UTC, "2026-12-18-0930" and "2026-12-18-0930-2".
+std::optional<StampedName> stampedName(std::string_view rest)
 {
     constexpr std::string_view shape = "0000-00-00-0000";
-    if (text.size() != shape.size())
-        return false;
+    if (rest.size() < shape.size())
+        return std::nullopt;
     for (std::size_t i = 0; i < shape.size(); ++i) {
-        if (shape[i] == '-' ? text[i] != '-' : (text[i] < '0' || text[i] > '9'))
-            return false;
+        if (shape[i] == '-' ? rest[i] != '-' : (rest[i] < '0' || rest[i] > '9'))
+            return std::nullopt;
     }
-    return true;
+    StampedName name;
+    name.time = {number(rest.substr(0, 4)),  number(rest.substr(5, 2)),
+                 number(rest.substr(8, 2)),  number(rest.substr(11, 2)),
+                 number(rest.substr(13, 2)), rest.substr(shape.size()).starts_with(utcMark)};
+    const std::size_t stampLength = shape.size() + (name.time.utc ? utcMark.size() : 0);
+    name.stamp = rest.substr(0, stampLength);
+    rest.remove_prefix(stampLength);
+    if (!rest.empty()) {
+        const std::string_view digits = rest.substr(1);
+        if (rest[0] != '-' || digits.empty() || digits.size() > 4 || digits[0] == '0' || !isDigits(digits))
+            return std::nullopt;
+        name.attempt = number(digits);
+    }
+    return name;
+}
+
+// The name in zálohy/ of a state of the file named `file`, read.
+std::optional<StampedName> stateOf(std::string_view name, std::string_view file)
+{
+    if (name.size() <= file.size() || !name.starts_with(file) || name[file.size()] != '.')
+        return std::nullopt;
+    return stampedName(name.substr(file.size() + 1));
 }
 
 // The states of one file in zálohy/, from its names there.
@@ -140,47 +182,37 @@ struct Series {
     int nextAttempt = 1; // the first attempt with this save's stamp that is free
 };
 
-Series seriesOf(const std::vector<std::string> &names, const std::string &file, std::string_view stamp)
+// Of the names `names`, those of `file`'s states, but for the paths `left`.
+Series seriesOf(const std::vector<std::string> &names, const std::string &file, std::string_view stamp,
+                const std::vector<std::string> &left = {})
 {
-    const std::string prefix = fileName(file) + '.';
+    const std::string name = fileName(file);
     Series series;
-    std::optional<std::pair<std::string_view, int>> newest;
-    for (const std::string &name : names) {
-        std::string_view rest(name);
-        if (!rest.starts_with(prefix))
+    std::optional<StampedName> newest;
+    for (const std::string &candidate : names) {
+        const std::optional<StampedName> state = stateOf(candidate, name);
+        if (!state)
             continue;
-        rest.remove_prefix(prefix.size());
-        const std::string_view when = rest.substr(0, std::min<std::size_t>(15, rest.size()));
-        if (!isStamp(when))
+        if (state->stamp == stamp)
+            series.nextAttempt = std::max(series.nextAttempt, state->attempt + 1);
+        std::string path = inFolder(candidate);
+        if (std::ranges::find(left, path) != left.end())
             continue;
-        rest.remove_prefix(when.size());
-        int attempt = 1;
-        if (!rest.empty()) {
-            const std::string_view number = rest.substr(1);
-            if (rest[0] != '-' || number.empty() || number.size() > 4 || number[0] == '0'
-                || !std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; }))
-                continue;
-            attempt = std::stoi(std::string(number));
-        }
-        if (when == stamp)
-            series.nextAttempt = std::max(series.nextAttempt, attempt + 1);
-        if (!newest || std::pair(when, attempt) > *newest) {
-            newest.emplace(when, attempt);
-            series.newest = std::string(keptStatesFolder) + '/' + name;
+        if (!newest || state->order() > newest->order()) {
+            newest = state;
+            series.newest = std::move(path);
         }
     }
     return series;
 }
 
-// How a state may be kept: from the cheapest way on.
-enum class Ways { LinkOrCopy, LinkCopyOrMove, Move };
-
 // Copies `from` to the free name `to`. The copy is written under a name of
 // its own and named only once whole, so that a program killed meanwhile
-// leaves nothing that passes for a kept state.
+// leaves nothing that passes for a kept state. The file copied is held for
+// its save, so no other save copies it meanwhile.
 SetAside copyWhole(const std::string &from, const std::string &to)
 {
-    const std::string partial = std::string(keptStatesFolder) + "/.kopie-" + fileName(from);
+    const std::string partial = inFolder(".kopie-" + fileName(from));
     // One left by a program killed while copying.
     file_access::removeEntry(partial);
     const SetAside copied = file_access::copyWithoutReplacing(from, partial);
@@ -194,11 +226,22 @@ SetAside copyWhole(const std::string &from, const std::string &to)
 
 } // namespace
 
+std::string keptStateStamp(std::chrono::system_clock::time_point when)
+{
+    using namespace std::chrono;
+    const sys_days day = floor<days>(when);
+    const year_month_day date(day);
+    const hh_mm_ss time(floor<minutes>(when - day));
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%04d-%02u-%02u-%02d%02d%s", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()), utcMark.data());
+    return stamp;
+}
+
 std::string keptStatePath(const std::string &monthFile, std::string_view stamp, int attempt)
 {
-    std::string path(keptStatesFolder);
-    path += '/';
-    path += fileName(monthFile);
+    std::string path = inFolder(fileName(monthFile));
     path += '.';
     path += stamp;
     if (attempt > 1)
@@ -206,169 +249,184 @@ std::string keptStatePath(const std::string &monthFile, std::string_view stamp, 
     return path;
 }
 
-KeptStates::KeptStates(const std::vector<std::string> &files, const NewContent &content, std::string_view stamp,
-                       bool monthUnread)
-    : m_files(files)
+std::vector<KeptState> keptStatesOf(int month)
 {
+    const std::string_view stem = logbook::month(month).stem;
+    std::vector<std::pair<StampedName, KeptState>> found;
+    const std::vector<std::string> names = file_access::folderNames(std::string(keptStatesFolder));
+    for (FileKind kind : saveOrder) {
+        const std::string file = fileName(monthFilePath(stem, kind));
+        for (const std::string &name : names) {
+            if (const std::optional<StampedName> state = stateOf(name, file))
+                found.push_back({*state, {kind, inFolder(name), state->time, state->attempt}});
+        }
+    }
+    // The copies follow their primary, as a save keeps them.
+    std::ranges::stable_sort(found, [](const auto &a, const auto &b) {
+        return std::tuple(a.first.order(), b.second.file) > std::tuple(b.first.order(), a.second.file);
+    });
+    std::vector<KeptState> states;
+    states.reserve(found.size());
+    for (auto &[name, state] : found)
+        states.push_back(std::move(state));
+    return states;
+}
+
+void separateKeptStates(const std::string &file)
+{
+    std::optional<file_access::HeldFile> held;
     try {
-        keepAll(content, stamp, monthUnread);
+        held.emplace(file);
     } catch (const LogbookError &) {
-        undo(m_kept);
-        m_kept.clear();
-        if (m_madeFolder)
-            file_access::removeEntry(std::string(keptStatesFolder));
-        throw;
+        // Held by another program or save, or not ours to write: left for a later load or save.
+        return;
+    }
+    const Entry &entry = held->entry();
+    if (entry.kind != Entry::Kind::File || entry.links < 2)
+        return;
+    const std::string name = fileName(file);
+    const std::vector<std::string> names = file_access::folderNames(std::string(keptStatesFolder));
+    const bool keptAsItself = std::ranges::any_of(names, [&](const std::string &candidate) {
+        return stateOf(candidate, name) && file_access::look(inFolder(candidate)).id == entry.id;
+    });
+    if (!keptAsItself)
+        return;
+    // Read afresh each time it is given, and closed after: Windows renames
+    // nothing over a file that is open.
+    const file_access::ByteSource itself = [&file](const file_access::ByteSink &sink) {
+        FileReader self(file);
+        if (!self.opened())
+            return false;
+        const auto buffer = std::make_unique_for_overwrite<char[]>(comparedPiece);
+        for (;;) {
+            const long long got = self.read(buffer.get(), comparedPiece);
+            if (got < 0)
+                return false;
+            if (got == 0)
+                return true;
+            if (!sink(std::string_view(buffer.get(), static_cast<std::size_t>(got))))
+                return false;
+        }
+    };
+    try {
+        file_access::syncFolder(held->replace(itself));
+    } catch (const LogbookError &) {
+        // The month file is as it was, or a whole copy of itself.
     }
 }
 
-void KeptStates::keepAll(const NewContent &content, std::string_view stamp, bool monthUnread)
+KeptStates::KeptStates(std::string primary, const NewContent &content, std::string_view stamp, bool monthUnread)
+    : m_primary(std::move(primary)), m_content(content), m_stamp(stamp), m_monthUnread(monthUnread)
+{}
+
+void KeptStates::setAsideInTheWay(const std::string &file)
+{
+    const Entry entry = file_access::look(file);
+    if (m_monthUnread && entry.kind == Entry::Kind::Other)
+        keepOne(file, entry, Ways::Move);
+}
+
+void KeptStates::keep(const std::string &file, const file_access::HeldFile &held)
+{
+    const Entry &entry = held.entry();
+    // Made by the hold, so holding nothing; nor does an empty file: every
+    // year starts with twelve.
+    if (entry.kind != Entry::Kind::File || entry.size == 0)
+        return;
+    if (!FileReader(file).opened())
+        keepOne(file, entry, Ways::LinkCopyOrMove);
+    else if (!isSafe(file, entry))
+        keepOne(file, entry, m_monthUnread ? Ways::LinkCopyOrMove : Ways::LinkOrCopy);
+}
+
+bool KeptStates::isSafe(const std::string &file, const Entry &entry)
+{
+    if (entry.size == m_content.size && holds(file, m_content))
+        return true;
+    // Read afresh: another save may have kept a state since the last file.
+    const std::vector<std::string> names = file_access::folderNames(std::string(keptStatesFolder));
+    std::vector<std::string> mine;
+    for (const Kept &kept : m_kept) {
+        if (kept.how != How::Moved)
+            mine.push_back(kept.path);
+    }
+    std::vector<std::string> others = mine;
+    for (const std::string &series : {file, m_primary})
+        others.push_back(seriesOf(names, series, m_stamp, mine).newest);
+    return std::ranges::any_of(others,
+                               [&file](const std::string &other) { return !other.empty() && sameFiles(file, other); });
+}
+
+void KeptStates::keepOne(const std::string &file, const Entry &entry, Ways ways)
 {
     const std::string folder(keptStatesFolder);
-    // Read once, and only when a state is to be kept.
-    std::optional<std::vector<std::string>> names;
-    const auto keptNames = [&]() -> const std::vector<std::string> & {
-        if (!names)
-            names = file_access::folderNames(folder);
-        return *names;
-    };
-    const auto keepOne = [&](std::size_t index, Ways ways) {
-        const std::string &from = m_files[index];
-        const int firstAttempt = seriesOf(keptNames(), from, stamp).nextAttempt;
-        if (m_kept.empty()) {
-            try {
-                m_madeFolder = file_access::makeFolder(folder) || m_madeFolder;
-            } catch (const LogbookError &) {
-                // Named as the state that could not be kept.
-                throw LogbookError(unableToCreate(keptStatePath(from, stamp, firstAttempt)));
-            }
-        }
-        for (int attempt = firstAttempt; attempt <= attemptsPerStamp; ++attempt) {
-            std::string to = keptStatePath(from, stamp, attempt);
-            SetAside result = SetAside::Refused;
-            How how = How::Moved;
-            if (ways != Ways::Move) {
-                result = file_access::linkWithoutReplacing(from, to);
+    const int firstAttempt = seriesOf(file_access::folderNames(folder), file, m_stamp).nextAttempt;
+    bool madeFolder = false;
+    try {
+        madeFolder = file_access::makeFolder(folder);
+    } catch (const LogbookError &) {
+        // Named as the state that could not be kept.
+        throw LogbookError(unableToCreate(keptStatePath(file, m_stamp, firstAttempt)));
+    }
+    m_madeFolder = m_madeFolder || madeFolder;
+    // A file with another name is never linked nor moved: writing it through
+    // that name would change the state kept.
+    const bool otherNames = entry.kind == Entry::Kind::File && entry.links > 1;
+    for (int attempt = firstAttempt; attempt <= attemptsPerStamp; ++attempt) {
+        std::string to = keptStatePath(file, m_stamp, attempt);
+        SetAside result = SetAside::Refused;
+        How how = How::Moved;
+        if (ways != Ways::Move) {
+            if (!otherNames) {
+                result = file_access::linkWithoutReplacing(file, to);
                 how = How::Linked;
-                if (result == SetAside::Refused) {
-                    result = copyWhole(from, to);
-                    how = How::Copied;
-                }
-                if (result == SetAside::Unwritable)
-                    throw LogbookError(unableToCreate(to));
             }
-            if (result == SetAside::Refused && ways != Ways::LinkOrCopy) {
-                result = file_access::moveWithoutReplacing(from, to);
-                how = How::Moved;
+            if (result == SetAside::Refused) {
+                result = copyWhole(file, to);
+                how = How::Copied;
             }
-            if (result == SetAside::Done) {
-                m_kept.push_back({index, std::move(to), how});
-                return;
-            }
-            if (result != SetAside::NameTaken)
-                break;
+            if (result == SetAside::Unwritable)
+                throw LogbookError(unableToCreate(to));
         }
-        throw LogbookError(unableToCreate(from));
-    };
-    // Whether the file's bytes are already safe: kept by this save from an
-    // earlier file, or the newest state kept of it or of the first file.
-    const auto alreadyKept = [&](std::size_t index) {
-        const std::string &file = m_files[index];
-        std::vector<std::string> others;
-        for (const Kept &kept : m_kept) {
-            if (kept.how != How::Moved)
-                others.push_back(m_files[kept.file]);
+        if (result == SetAside::Refused && ways != Ways::LinkOrCopy && !otherNames) {
+            result = file_access::moveWithoutReplacing(file, to);
+            how = How::Moved;
         }
-        for (std::size_t series : {index, std::size_t{0}})
-            others.push_back(seriesOf(keptNames(), m_files[series], stamp).newest);
-        return std::ranges::any_of(
-            others, [&file](const std::string &other) { return !other.empty() && sameFiles(file, other); });
-    };
-
-    std::vector<Entry> entries;
-    for (const std::string &file : m_files)
-        entries.push_back(file_access::look(file));
-    // The copies that hold what the first file holds are as safe as it is:
-    // kept with it, or the save fails on it before it reaches them. They are
-    // told in one reading of all.
-    std::vector<bool> likeFirst(m_files.size(), false);
-    if (entries[0].kind == Entry::Kind::File) {
-        std::vector<std::string> sameSize;
-        std::vector<std::size_t> which;
-        for (std::size_t index = 1; index < m_files.size(); ++index) {
-            if (entries[index].kind == Entry::Kind::File && entries[index].size == entries[0].size) {
-                sameSize.push_back(m_files[index]);
-                which.push_back(index);
+        if (result == SetAside::Done) {
+            m_kept.push_back({file, std::move(to), how});
+            try {
+                // Durable before the file it keeps is replaced: the new
+                // folder's own entry, and a name moved out of log/ too.
+                file_access::syncFolder(folder);
+                if (madeFolder)
+                    file_access::syncFolder(".");
+                if (how == How::Moved)
+                    file_access::syncFolder(file.substr(0, file.rfind('/')));
+            } catch (const LogbookError &) {
+                giveBack(file);
+                throw;
             }
+            return;
         }
-        const std::vector<bool> alike = sameBytesAs(m_files[0], sameSize, entries[0].size);
-        for (std::size_t i = 0; i < which.size(); ++i)
-            likeFirst[which[i]] = alike[i];
+        if (result != SetAside::NameTaken)
+            break;
     }
-
-    for (std::size_t index = 0; index < m_files.size(); ++index) {
-        const std::string &file = m_files[index];
-        const Entry &entry = entries[index];
-        if (likeFirst[index])
-            continue;
-        // A link to nothing holds nothing; the save writes through it. Nor
-        // does an empty file: every year starts with twelve. A read-only file
-        // the save fails on, as it always did.
-        if (entry.kind == Entry::Kind::Missing || entry.kind == Entry::Kind::DanglingLink
-            || (entry.kind == Entry::Kind::File && entry.size == 0) || entry.readOnly)
-            continue;
-        if (entry.kind == Entry::Kind::Other) {
-            // A folder or a pipe is kept aside only where the month failed to
-            // load; elsewhere the save fails on it.
-            if (monthUnread)
-                keepOne(index, Ways::Move);
-            continue;
-        }
-        // Another program holds it: the save fails on it as it always did,
-        // and its state stays in place.
-        if (file_access::isHeld(file))
-            continue;
-        if (!FileReader(file).opened())
-            keepOne(index, Ways::LinkCopyOrMove);
-        else if ((entry.size != content.size || !holds(file, content)) && !alreadyKept(index))
-            keepOne(index, monthUnread ? Ways::LinkCopyOrMove : Ways::LinkOrCopy);
-    }
-    if (m_kept.empty())
-        return;
-    // Durable before any file they keep is replaced.
-    file_access::syncFolder(folder);
-    // The new folder's own entry, and the names moved out of log/.
-    if (m_madeFolder)
-        file_access::syncFolder(".");
-    for (const Kept &kept : m_kept) {
-        if (kept.how == How::Moved) {
-            const std::string &from = m_files[kept.file];
-            file_access::syncFolder(from.substr(0, from.rfind('/')));
-        }
-    }
+    throw LogbookError(unableToCreate(file));
 }
 
-void KeptStates::giveBackFrom(std::size_t replaced)
+void KeptStates::giveBack(const std::string &file)
 {
-    std::vector<Kept> givenBack;
-    std::erase_if(m_kept, [&](const Kept &kept) {
-        if (kept.file < replaced)
-            return false;
-        givenBack.push_back(kept);
-        return true;
-    });
-    undo(givenBack);
-    if (m_madeFolder && m_kept.empty())
-        file_access::removeEntry(std::string(keptStatesFolder));
-}
-
-void KeptStates::undo(const std::vector<Kept> &kept)
-{
-    for (const Kept &state : std::views::reverse(kept)) {
+    for (const Kept &state : m_kept | std::views::reverse) {
+        if (state.file != file)
+            continue;
         if (state.how == How::Moved)
-            file_access::moveWithoutReplacing(state.path, m_files[state.file]);
+            file_access::moveWithoutReplacing(state.path, state.file);
         else
             file_access::removeEntry(state.path);
     }
+    std::erase_if(m_kept, [&file](const Kept &kept) { return kept.file == file; });
+    if (m_madeFolder && m_kept.empty())
+        file_access::removeEntry(std::string(keptStatesFolder));
 }
 
 } // namespace logbook

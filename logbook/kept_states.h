@@ -5,7 +5,9 @@
 #pragma once
 
 #include "logbook/file_access.h"
+#include "logbook/month_table.h"
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -18,11 +20,48 @@ namespace logbook {
 // Nothing in it is ever removed.
 inline constexpr std::string_view keptStatesFolder = "zálohy";
 
+// The stamp of a save made at `when`: its minute in UTC, "2026-12-18-0830UTC",
+// so that the names sort as the saves were made, also in the hour repeated
+// when summer time ends.
+std::string keptStateStamp(std::chrono::system_clock::time_point when);
+
 // The name one of a month's files is kept under, e.g.
-// "zálohy/leden.oblak.2026-12-18-0930" for "log/leden.oblak" and the stamp
-// "2026-12-18-0930" (year, month, day, hours and minutes); `attempt` 2 and on
-// add "-2", ... for a name taken.
+// "zálohy/leden.oblak.2026-12-18-0830UTC" for "log/leden.oblak" and the
+// stamp "2026-12-18-0830UTC"; `attempt` 2 and on add "-2", ... for a name
+// taken.
 std::string keptStatePath(const std::string &monthFile, std::string_view stamp, int attempt = 1);
+
+// The minute a state was kept in, as its name tells it.
+struct KeptStateTime {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    int hour = 0;
+    int minute = 0;
+    // In UTC; names made before the stamps were in UTC give the local time of
+    // the save ("2026-12-18-0930"), and sort before every later one.
+    bool utc = true;
+};
+
+// One state kept of one of a month's files.
+struct KeptState {
+    FileKind file;
+    std::string path; // "zálohy/leden.oblak.2026-12-18-0830UTC-2"
+    KeptStateTime kept;
+    int attempt = 1; // the save's place among those of its minute
+};
+
+// The states kept of month `month`'s files, newest first, the primary's
+// before its copies' of the same save.
+std::vector<KeptState> keptStatesOf(int month);
+
+// Gives each kept state that is a second name of the month file `file` (a
+// save killed between keeping and replacing it leaves them so) a file of its
+// own: the month file is replaced by a copy of itself, as a save of the bytes
+// it holds. Writing the month file in place, as a copy over it by hand does,
+// then never changes a kept state. Changes nothing where the file cannot be
+// held for a save.
+void separateKeptStates(const std::string &file);
 
 // The bytes a save is about to write to each of a month's files.
 struct NewContent {
@@ -30,44 +69,56 @@ struct NewContent {
     std::uint64_t size;
 };
 
-// The states of a month's files kept by one save, before it replaces any.
+// The states of a month's files kept by one save, each kept while its file is
+// held for the save, so that the state kept is the one replaced.
 class KeptStates {
 public:
-    // Keeps in zálohy/ each of `files` (the month's files in the order of the
-    // save) whose bytes would otherwise be lost: not a file that holds the
-    // new content already, another of the files kept now, or the newest state
-    // kept of itself or of the first file, nor an empty one. A file is linked
-    // there where the file system has hard links, else copied whole. One that
-    // cannot be read is linked or moved; so is a folder or other entry in
-    // place of a file when `monthUnread` (the month's files failed to load, so
-    // whatever is there is kept aside for the save to go through); otherwise
-    // the save fails on it as it would have, as on a file another program
-    // holds or one marked read-only. Either every state is kept or nothing
-    // changes: fails with "Unable to create file" naming the kept state that
-    // could not be made, or the month's file that can be neither kept nor
-    // moved. The kept names are durable before this returns.
-    KeptStates(const std::vector<std::string> &files, const NewContent &content, std::string_view stamp,
-               bool monthUnread);
+    // For a save of `content` whose first file is `primary`. `monthUnread`:
+    // the month's files failed to load, so whatever stands in the way of the
+    // save is kept aside for it to go through.
+    KeptStates(std::string primary, const NewContent &content, std::string_view stamp, bool monthUnread);
     KeptStates(const KeptStates &) = delete;
     KeptStates &operator=(const KeptStates &) = delete;
 
-    // The save stopped before replacing `files[replaced]`: the states kept of
-    // it and the files after it are given back, since each is still in place
-    // (what was moved aside is moved back).
-    void giveBackFrom(std::size_t replaced);
+    // Before the save holds `file`: where the month is unread, a folder or
+    // other entry in its place is moved aside whole; otherwise the save fails
+    // on it as it would have.
+    void setAsideInTheWay(const std::string &file);
+
+    // Keeps in zálohy/ the state of `file`, held for the save, where its bytes
+    // would otherwise be lost: not where it holds the new content already, a
+    // state this save kept, or the newest state kept of itself or of the
+    // primary before this save, nor where it is empty. It is linked there
+    // where the file system has hard links and the file has no other name,
+    // else copied whole; one that cannot be read is linked or, having no other
+    // name, moved. Fails with "Unable to create file" naming the kept state
+    // that could not be made, or the month's file that can be neither kept
+    // nor moved, and then keeps nothing of it. The kept name is durable before
+    // this returns.
+    void keep(const std::string &file, const file_access::HeldFile &held);
+
+    // The save stopped before replacing `file`, which it still holds: what
+    // was kept of it is given back (what was moved aside is moved back), since
+    // the file is still in place. No other save can have relied on it.
+    void giveBack(const std::string &file);
 
 private:
     enum class How { Linked, Copied, Moved };
     struct Kept {
-        std::size_t file; // in the save's order
+        std::string file;
         std::string path; // in zálohy/
         How how;
     };
+    // How a state may be kept: from the cheapest way on.
+    enum class Ways { LinkOrCopy, LinkCopyOrMove, Move };
 
-    void keepAll(const NewContent &content, std::string_view stamp, bool monthUnread);
-    void undo(const std::vector<Kept> &kept);
+    bool isSafe(const std::string &file, const file_access::Entry &entry);
+    void keepOne(const std::string &file, const file_access::Entry &entry, Ways ways);
 
-    const std::vector<std::string> &m_files;
+    std::string m_primary;
+    NewContent m_content;
+    std::string_view m_stamp;
+    bool m_monthUnread;
     std::vector<Kept> m_kept;
     bool m_madeFolder = false;
 };

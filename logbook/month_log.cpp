@@ -10,15 +10,47 @@
 #include "logbook/month_table.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace logbook {
 
 LineList loadMonth(int month)
 {
-    file_access::FileBytes file = file_access::readShared(monthFilePath(logbook::month(month).stem, FileKind::Primary));
+    const std::string_view stem = logbook::month(month).stem;
+    const std::string primary = monthFilePath(stem, FileKind::Primary);
+    file_access::FileBytes file = file_access::readShared(primary);
+    // A save killed between keeping a state and replacing the file leaves
+    // them one file with two names.
+    for (FileKind kind : saveOrder) {
+        const std::string path = monthFilePath(stem, kind);
+        if (kind == FileKind::Primary ? file.links > 1 : file_access::look(path).links > 1)
+            separateKeptStates(path);
+    }
     return LineList::adoptFileBytes(std::move(file.data), file.size);
 }
+
+namespace {
+
+// Keeps the state of `file` and replaces it, all under one hold of it.
+// Returns the folder whose entry changed.
+std::string saveFile(KeptStates &kept, const std::string &file, const file_access::ByteSource &content)
+{
+    kept.setAsideInTheWay(file);
+    std::optional<file_access::HeldFile> held;
+    try {
+        held.emplace(file);
+        kept.keep(file, *held);
+        return held->replace(content);
+    } catch (const LogbookError &) {
+        // Still held, so that no other save relies on what goes back.
+        kept.giveBack(file);
+        throw;
+    }
+}
+
+} // namespace
 
 void saveMonth(int month, const LineList &lines, const SaveOccasion &occasion)
 {
@@ -26,10 +58,8 @@ void saveMonth(int month, const LineList &lines, const SaveOccasion &occasion)
         return lines.writeFileBytes(sink);
     };
     const std::string_view stem = logbook::month(month).stem;
-    std::vector<std::string> files;
-    for (FileKind kind : saveOrder)
-        files.push_back(monthFilePath(stem, kind));
-    KeptStates kept(files, {content, lines.fileSize()}, occasion.stamp, occasion.monthUnread);
+    KeptStates kept(monthFilePath(stem, FileKind::Primary), {content, lines.fileSize()}, occasion.stamp,
+                    occasion.monthUnread);
 
     std::vector<std::string> changedFolders;
     // Folders are synced once at the end, also when a later file fails, so the
@@ -38,16 +68,13 @@ void saveMonth(int month, const LineList &lines, const SaveOccasion &occasion)
         for (const std::string &folder : changedFolders)
             file_access::syncFolder(folder);
     };
-    std::size_t replaced = 0;
     try {
-        for (; replaced < files.size(); ++replaced) {
-            std::string folder = file_access::replaceFile(files[replaced], content);
+        for (FileKind kind : saveOrder) {
+            std::string folder = saveFile(kept, monthFilePath(stem, kind), content);
             if (std::find(changedFolders.begin(), changedFolders.end(), folder) == changedFolders.end())
                 changedFolders.push_back(std::move(folder));
         }
     } catch (const LogbookError &) {
-        // What was kept of the files still in place goes back.
-        kept.giveBackFrom(replaced);
         try {
             syncChanged();
         } catch (const LogbookError &) {

@@ -12,11 +12,13 @@ namespace logbook {
 
 // The lines of month `month`'s primary file, in file order. Throws
 // LogbookError before giving anything back when the file cannot be read.
+// A kept state that is a second name of one of the month's files is given a
+// file of its own (see separateKeptStates).
 LineList loadMonth(int month);
 
 // What a save needs to know beside the lines.
 struct SaveOccasion {
-    // The minute of the save, "2026-12-18-0930", in the names of the states it keeps.
+    // The minute of the save, keptStateStamp(), in the names of the states it keeps.
     std::string_view stamp;
     // The month's files failed to load, so none of what is there was ever
     // read: whatever stands in the way of the save is kept aside first.
@@ -24,10 +26,11 @@ struct SaveOccasion {
 };
 
 // Writes `lines` to month `month`'s primary file, then its .csv and .txt
-// copies, after keeping in zálohy/ each state of them that the save replaces
-// (see KeptStates). Throws LogbookError when a state cannot be kept, and
-// then changes nothing, or at the first file that fails, whose files after it
-// are not written; each file holds either its old content or all of the lines.
+// copies, each held from before the state it replaces is kept in zálohy/
+// (see KeptStates) until it is replaced. Throws LogbookError at the first file
+// that fails: what was kept of it goes back, and neither it nor the files
+// after it are written. Each file holds either its old content or all of the
+// lines.
 void saveMonth(int month, const LineList &lines, const SaveOccasion &occasion);
 
 } // namespace logbook

@@ -5,6 +5,7 @@
 // Entry screen: adding, deleting and saving record lines.
 #include "ui/unit1.h"
 
+#include "logbook/kept_states.h"
 #include "logbook/month_log.h"
 #include "logbook/record_line.h"
 #include "ui/dialogs.h"
@@ -16,6 +17,8 @@
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QTableView>
+
+#include <chrono>
 
 using namespace Qt::StringLiterals;
 
@@ -61,9 +64,9 @@ void TForm1::Button1Click()
         if (m_form4 && m_form4->isVisible())
             m_form4->refresh(m_form4->chartMonth());
     });
-    const QByteArray stamp = m_services.clock.now().toString(u"yyyy-MM-dd-HHmm"_s).toLatin1();
-    logbook::saveMonth(mesic, m_records->lines(),
-                       {std::string_view(stamp.constData(), static_cast<std::size_t>(stamp.size())), m_monthUnread});
+    const std::string stamp = logbook::keptStateStamp(
+        std::chrono::system_clock::time_point(std::chrono::milliseconds(m_services.clock.now().toMSecsSinceEpoch())));
+    logbook::saveMonth(mesic, m_records->lines(), {stamp, m_monthUnread});
     // Only a save that went through has replaced the files nobody read; until
     // then they may yet come back (a log folder on a stick plugged in again).
     m_monthUnread = false;

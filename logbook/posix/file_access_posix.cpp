@@ -50,6 +50,16 @@ constexpr int openWithoutWaiting = O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 
 bool isRegular(int fd, struct stat &info) { return ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode); }
 
+Entry entryOf(const struct stat &info)
+{
+    if (!S_ISREG(info.st_mode))
+        return {Entry::Kind::Other};
+    Entry entry{Entry::Kind::File, static_cast<std::uint64_t>(info.st_size)};
+    entry.links = static_cast<std::uint32_t>(info.st_nlink);
+    entry.id = {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
+    return entry;
+}
+
 // Opens the target for writing without truncating it, creating it if missing.
 // Only its lock and its details are needed, so it may stay non-blocking.
 UniqueFd openTarget(const std::string &path, bool &created)
@@ -162,41 +172,59 @@ FileBytes readShared(const std::string &path)
     if (::fcntl(fd.get(), F_SETFL, 0) != 0 || ::flock(fd.get(), LOCK_SH | LOCK_NB) != 0)
         throw fail();
 
-    return readWholeFile(path, static_cast<std::size_t>(info.st_size), [&fd](char *buffer, std::size_t room) {
-        ssize_t got = 0;
-        do
-            got = ::read(fd.get(), buffer, room);
-        while (got < 0 && errno == EINTR);
-        return static_cast<long long>(got);
-    });
+    FileBytes bytes =
+        readWholeFile(path, static_cast<std::size_t>(info.st_size), [&fd](char *buffer, std::size_t room) {
+            ssize_t got = 0;
+            do
+                got = ::read(fd.get(), buffer, room);
+            while (got < 0 && errno == EINTR);
+            return static_cast<long long>(got);
+        });
+    bytes.links = static_cast<std::uint32_t>(info.st_nlink);
+    return bytes;
 }
 
-std::string replaceFile(const std::string &path, const ByteSource &content)
-{
+struct HeldFile::State {
+    std::string path;
+    UniqueFd target;
+    // Made by the hold, and removed again unless replaced.
     bool created = false;
-    UniqueFd target = openTarget(path, created);
-    // A target we created just now is removed again if the save fails.
-    struct CreatedGuard {
-        const std::string &path;
-        bool active;
-        ~CreatedGuard()
-        {
-            if (active)
-                ::unlink(path.c_str());
-        }
-    } createdGuard{path, created};
-
-    const auto cannotCreate = [&path] { return LogbookError(unableToCreate(path)); };
-    const auto writeError = [] { return LogbookError(streamWriteError); };
-    if (!target || ::flock(target.get(), LOCK_EX | LOCK_NB) != 0 || !isFileAtPath(target.get(), path)) {
-        createdGuard.active = false;
-        throw cannotCreate();
-    }
     struct stat info {};
-    if (!isRegular(target.get(), info))
-        throw cannotCreate();
+    Entry entry;
+};
 
-    const std::string resolved = resolvedPath(path);
+HeldFile::HeldFile(const std::string &path) : m_state(std::make_unique<State>())
+{
+    State &held = *m_state;
+    held.path = path;
+    bool created = false;
+    held.target = openTarget(path, created);
+    // Another save may have renamed its new file over the path between our
+    // open and our lock: the file we hold would then no longer be the month's.
+    if (!held.target || ::flock(held.target.get(), LOCK_EX | LOCK_NB) != 0 || !isFileAtPath(held.target.get(), path))
+        throw LogbookError(unableToCreate(path));
+    held.created = created;
+    if (!isRegular(held.target.get(), held.info))
+        throw LogbookError(unableToCreate(path));
+    if (!created)
+        held.entry = entryOf(held.info);
+}
+
+HeldFile::~HeldFile()
+{
+    // Removed while still locked, so that no other save has written it yet.
+    if (m_state->created)
+        ::unlink(m_state->path.c_str());
+}
+
+const Entry &HeldFile::entry() const { return m_state->entry; }
+
+std::string HeldFile::replace(const ByteSource &content)
+{
+    State &held = *m_state;
+    const auto cannotCreate = [&held] { return LogbookError(unableToCreate(held.path)); };
+    const auto writeError = [] { return LogbookError(streamWriteError); };
+    const std::string resolved = resolvedPath(held.path);
     const std::size_t slash = resolved.rfind('/');
     const std::string folder = slash == std::string::npos ? "." : resolved.substr(0, slash + 1);
     const std::string name = slash == std::string::npos ? resolved : resolved.substr(slash + 1);
@@ -204,18 +232,19 @@ std::string replaceFile(const std::string &path, const ByteSource &content)
     if (!folderFd)
         throw cannotCreate();
 
-    TempFile temp(folderFd.get(), "." + name + ".saving", info.st_mode & 07777);
+    const mode_t mode = held.info.st_mode & 07777;
+    TempFile temp(folderFd.get(), "." + name + ".saving", mode);
     if (!temp)
         throw isDiskFull(errno) ? writeError() : cannotCreate();
     if (!content([&temp](std::string_view piece) { return writeAll(temp.fd(), piece); }))
         throw writeError();
     // Keep the owner where we may (only a privileged save can change it) and the mode.
-    [[maybe_unused]] const int owned = ::fchown(temp.fd(), info.st_uid, info.st_gid);
-    if (::fchmod(temp.fd(), info.st_mode & 07777) != 0 || ::fsync(temp.fd()) != 0)
+    [[maybe_unused]] const int owned = ::fchown(temp.fd(), held.info.st_uid, held.info.st_gid);
+    if (::fchmod(temp.fd(), mode) != 0 || ::fsync(temp.fd()) != 0)
         throw writeError();
     if (!temp.link() || !temp.close() || !temp.renameOver(name))
         throw writeError();
-    createdGuard.active = false;
+    held.created = false;
     return folder;
 }
 
@@ -229,14 +258,11 @@ Entry look(const std::string &path)
 {
     struct stat info {};
     if (::stat(path.c_str(), &info) == 0)
-        return S_ISREG(info.st_mode) ? Entry{Entry::Kind::File, static_cast<std::uint64_t>(info.st_size)}
-                                     : Entry{Entry::Kind::Other};
+        return entryOf(info);
     if (errno != ENOENT)
         return {Entry::Kind::Other};
     return {::lstat(path.c_str(), &info) == 0 ? Entry::Kind::DanglingLink : Entry::Kind::Missing};
 }
-
-bool isHeld(const std::string &) { return false; }
 
 struct FileReader::Handle {
     UniqueFd fd;

@@ -220,6 +220,16 @@ private:
     DWORD m_error = ERROR_SUCCESS;
 };
 
+Entry entryOf(const BY_HANDLE_FILE_INFORMATION &info)
+{
+    Entry entry{Entry::Kind::File, (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow,
+                (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0};
+    entry.links = info.nNumberOfLinks;
+    entry.id = {info.dwVolumeSerialNumber,
+                (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
+    return entry;
+}
+
 } // namespace
 
 FileBytes readShared(const std::string &path)
@@ -237,88 +247,117 @@ FileBytes readShared(const std::string &path)
         throw fail();
 
     const ULONGLONG size = (static_cast<ULONGLONG>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
-    return readWholeFile(path, static_cast<std::size_t>(size), [&handle](char *buffer, std::size_t room) {
+    FileBytes bytes = readWholeFile(path, static_cast<std::size_t>(size), [&handle](char *buffer, std::size_t room) {
         DWORD got = 0;
         if (!::ReadFile(handle.get(), buffer, static_cast<DWORD>(std::min<std::size_t>(room, 1u << 30)), &got, nullptr))
             return -1LL;
         return static_cast<long long>(got);
     });
+    bytes.links = info.nNumberOfLinks;
+    return bytes;
 }
 
-std::string replaceFile(const std::string &path, const ByteSource &content)
-{
-    const auto cannotCreate = [&path] { return LogbookError(unableToCreate(path)); };
-    const auto writeError = [] { return LogbookError(streamWriteError); };
-    const std::wstring wide = widePath(path);
-    if (wide.empty())
-        throw cannotCreate();
-
-    // Held for writing and shared only for reading: readers, who share only
-    // reading, and every other save, which opens it the same way, stay out
-    // while the save runs, and nobody can rename or remove it meanwhile.
-    UniqueHandle target(::CreateFileW(wide.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr));
-    const bool created = target && ::GetLastError() != ERROR_ALREADY_EXISTS;
-    // A target we created just now is removed again if the save fails.
-    struct CreatedGuard {
-        UniqueHandle &target;
-        const std::wstring &path;
-        bool active;
-        ~CreatedGuard()
-        {
-            if (active) {
-                target.reset();
-                ::DeleteFileW(path.c_str());
-            }
-        }
-    } createdGuard{target, wide, created};
-
+struct HeldFile::State {
+    std::string path;
+    std::wstring wide;
+    UniqueHandle target;
+    // Made by the hold, and removed again unless replaced.
+    bool created = false;
     BY_HANDLE_FILE_INFORMATION info{};
-    if (!target || !isRegular(target.get(), info) || (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY)) {
-        createdGuard.active = false;
-        throw cannotCreate();
+    Entry entry;
+    std::string folder;
+    std::wstring tempPath;
+    std::wstring keptPath;
+    // The new copy, made as the file is held: while it is there no other save
+    // can make one, also in the moment the file itself must be closed for the
+    // rename.
+    std::unique_ptr<TempFile> temp;
+
+    // A file the hold made is removed while the copy still keeps other saves
+    // out, so that no file of theirs can be there yet.
+    void removeCreated()
+    {
+        if (!created)
+            return;
+        target.reset();
+        ::DeleteFileW(wide.c_str());
+        created = false;
     }
+};
+
+HeldFile::HeldFile(const std::string &path) : m_state(std::make_unique<State>())
+{
+    State &held = *m_state;
+    held.path = path;
+    const auto cannotCreate = [&path] { return LogbookError(unableToCreate(path)); };
+    held.wide = widePath(path);
+    if (held.wide.empty())
+        throw cannotCreate();
+
+    // Held for writing and shared for reading: readers, who share only
+    // reading, and every other save, which opens it the same way, stay out
+    // while the save runs. Shared for removing too, or a state kept of it,
+    // a second name of the same file, could not be given back meanwhile.
+    held.target.reset(::CreateFileW(held.wide.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    const bool created = held.target && ::GetLastError() != ERROR_ALREADY_EXISTS;
+    if (!held.target || !isRegular(held.target.get(), held.info)
+        || (held.info.dwFileAttributes & FILE_ATTRIBUTE_READONLY))
+        throw cannotCreate();
+    held.created = created;
+    if (!created)
+        held.entry = entryOf(held.info);
 
     const std::size_t slash = path.find_last_of("/\\");
-    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    held.folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    const std::string copyBase = (slash == std::string::npos ? "" : folder) + "." + name;
-    const std::wstring tempPath = widePath(copyBase + ".saving");
-    const std::wstring keptPath = widePath(copyBase + ".saved");
+    const std::string copyBase = (slash == std::string::npos ? "" : held.folder) + "." + name;
+    held.tempPath = widePath(copyBase + ".saving");
+    held.keptPath = widePath(copyBase + ".saved");
+    held.temp = std::make_unique<TempFile>(held.tempPath, TempFile::Marking::OnClose);
+    if (!*held.temp) {
+        const DWORD error = held.temp->error();
+        held.removeCreated();
+        throw isDiskFull(error) ? LogbookError(streamWriteError) : cannotCreate();
+    }
+}
 
+HeldFile::~HeldFile() { m_state->removeCreated(); }
+
+const Entry &HeldFile::entry() const { return m_state->entry; }
+
+std::string HeldFile::replace(const ByteSource &content)
+{
+    State &held = *m_state;
+    const auto writeError = [] { return LogbookError(streamWriteError); };
     // The content, flushed, and the target's attributes.
-    const auto fill = [&content, &info](TempFile &copy) {
+    const auto fill = [&content, &held](TempFile &copy) {
         return content([&copy](std::string_view piece) { return writeAll(copy.handle(), piece); })
-            && ::FlushFileBuffers(copy.handle()) && copy.takeAttributes(info.dwFileAttributes);
+            && ::FlushFileBuffers(copy.handle()) && copy.takeAttributes(held.info.dwFileAttributes);
     };
-    auto temp = std::make_unique<TempFile>(tempPath, TempFile::Marking::OnClose);
-    if (!*temp)
-        throw isDiskFull(temp->error()) ? writeError() : cannotCreate();
-    if (!fill(*temp))
+    if (!fill(*held.temp))
         throw writeError();
-    if (!temp->keep(keptPath)) {
+    if (!held.temp->keep(held.keptPath)) {
         // No hard links here: the copy is written again, marked once made.
-        temp.reset();
-        temp = std::make_unique<TempFile>(tempPath, TempFile::Marking::AfterCreation);
-        if (!*temp)
-            throw isDiskFull(temp->error()) ? writeError() : cannotCreate();
-        if (!fill(*temp) || !temp->keep(keptPath))
+        // The file is still held, so no other save can make one meanwhile.
+        held.temp.reset();
+        held.temp = std::make_unique<TempFile>(held.tempPath, TempFile::Marking::AfterCreation);
+        if (!*held.temp)
+            throw isDiskFull(held.temp->error()) ? writeError() : LogbookError(unableToCreate(held.path));
+        if (!fill(*held.temp) || !held.temp->keep(held.keptPath))
             throw writeError();
     }
     // The rename needs the target closed. Another save that opens it now is
     // stopped by our copy, which it cannot open nor put one of its own beside.
-    if (!target.close())
+    if (!held.target.close())
         throw writeError();
-    const DWORD renamed = temp->renameOver(wide);
-    createdGuard.active = false;
-    if (renamed != ERROR_SUCCESS) {
-        // A target we created is removed while our copy still keeps other
-        // saves out, so that no file of theirs can be there yet.
-        if (created)
-            ::DeleteFileW(wide.c_str());
-        throw renamed == ERROR_ACCESS_DENIED || renamed == ERROR_SHARING_VIOLATION ? cannotCreate() : writeError();
-    }
-    return folder;
+    const DWORD renamed = held.temp->renameOver(held.wide);
+    if (renamed != ERROR_SUCCESS)
+        throw renamed == ERROR_ACCESS_DENIED || renamed == ERROR_SHARING_VIOLATION
+            ? LogbookError(unableToCreate(held.path))
+            : writeError();
+    held.created = false;
+    return held.folder;
 }
 
 bool exists(const std::string &path)
@@ -352,19 +391,7 @@ Entry look(const std::string &path)
     BY_HANDLE_FILE_INFORMATION info{};
     if (!isRegular(handle.get(), info))
         return {Entry::Kind::Other};
-    return {Entry::Kind::File, (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow,
-            (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0};
-}
-
-bool isHeld(const std::string &path)
-{
-    const std::wstring wide = widePath(path);
-    if (wide.empty())
-        return false;
-    // Opened as a save opens it, which changes nothing of it.
-    UniqueHandle writer(::CreateFileW(wide.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr));
-    return !writer && ::GetLastError() == ERROR_SHARING_VIOLATION;
+    return entryOf(info);
 }
 
 struct FileReader::Handle {

@@ -15,12 +15,17 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
 constexpr int savesPerWriter = 40;
+// Enough for saves to meet many times over: before a save kept and replaced
+// under one hold, two such writers lost a dozen states.
+constexpr int taggedSavesPerWriter = 200;
 
 struct SaveReport {
     int saved = -1;
@@ -98,6 +103,52 @@ TEST(ConcurrentSaves, NoLoadOrFileIsEverTorn)
     EXPECT_EQ(folderEntries("log"), (std::vector<std::string>{"leden.csv", "leden.oblak", "leden.txt"}));
     for (const std::string &path : monthFiles(1))
         EXPECT_NE(versionOf(readFile(path)), '?') << path;
+}
+
+// Two copies of the program saving one month hundreds of times at once: the
+// state every save replaced is in log/ or zálohy/ afterwards.
+TEST(ConcurrentSaves, EveryStateASaveReplacedIsKept)
+{
+    ScratchFolder folder;
+    logbook::saveMonth(1, monthVersion('A'), testSave);
+    const std::string count = std::to_string(taggedSavesPerWriter);
+    SaverProcess first({"tagged", "A", count});
+    SaverProcess second({"tagged", "B", count});
+    for (SaverProcess *process : {&first, &second})
+        process->send('g');
+    const SaveReport firstReport = parseSaveReport(first.finish());
+    const SaveReport secondReport = parseSaveReport(second.finish());
+    EXPECT_TRUE(first.exitedCleanly());
+    EXPECT_TRUE(second.exitedCleanly());
+    std::cout << "writer A: " << firstReport.saved << " saved, " << firstReport.locked << " locked out\n"
+              << "writer B: " << secondReport.saved << " saved, " << secondReport.locked << " locked out\n";
+    for (const SaveReport &report : {firstReport, secondReport}) {
+        EXPECT_EQ(report.saved, taggedSavesPerWriter);
+        EXPECT_EQ(report.other, 0) << report.otherMessages;
+    }
+
+    // Each save's own line is its last.
+    std::set<std::string> found;
+    const auto addLastLine = [&found](const std::filesystem::path &path) {
+        const logbook::LineList lines = logbook::LineList::fromFileBytes(readFile(path));
+        if (!lines.empty())
+            found.emplace(lines[lines.size() - 1]);
+    };
+    addLastLine("log/leden.oblak");
+    const std::filesystem::path kept = utf8Path("zálohy");
+    for (const std::string &name : folderEntries(kept)) {
+        if (name.starts_with("leden.oblak."))
+            addLastLine(kept / name);
+    }
+    std::vector<std::string> lost;
+    for (const char *tag : {"A", "B"}) {
+        for (int number = 0; number < taggedSavesPerWriter; ++number) {
+            if (!found.contains(tag + std::to_string(number)))
+                lost.push_back(tag + std::to_string(number));
+        }
+    }
+    EXPECT_TRUE(lost.empty()) << lost.size() << " of " << 2 * taggedSavesPerWriter
+                              << " saved states are neither in log/ nor in zálohy/, the first " << lost.front();
 }
 
 #ifndef _WIN32

@@ -69,7 +69,7 @@ TEST(FullDisk, ASaveThatRunsOutOfSpaceFailsAndLeavesTheFilesAsTheyWere)
         // The state of A is kept where B replaced it, and nothing else, no
         // partial copy either.
         using Files = std::map<std::string, std::string>;
-        const Files keptA{{"leden.oblak.2026-12-18-0930", versionBytes('A')}};
+        const Files keptA{{"leden.oblak.2026-12-18-0830UTC", versionBytes('A')}};
         EXPECT_EQ(filesUnder(utf8Path("zálohy")), c.versions[0] == 'B' ? keptA : Files{});
 
         // With room again, the same save goes through.

@@ -85,7 +85,7 @@ const std::vector<TempFileKind> tempFileKinds{
 };
 #endif
 
-// A state kept of the primary: "leden.oblak.<stamp>" or "...-<attempt>".
+// A state kept of the primary: "leden.oblak.<stamp>UTC" or "...-<attempt>".
 struct KeptState {
     std::string stamp;
     int attempt = 1;
@@ -99,7 +99,7 @@ struct KeptState {
 std::optional<KeptState> keptStateOf(const std::string &name)
 {
     const std::string prefix = "leden.oblak.";
-    constexpr std::size_t stampLength = 15;
+    constexpr std::size_t stampLength = 18;
     if (name.rfind(prefix, 0) != 0 || name.size() < prefix.size() + stampLength)
         return std::nullopt;
     KeptState state;

@@ -13,6 +13,10 @@
 //                               at most 1,000 times as often), print counts
 //   month_saver loads           after one byte on input, load until input ends (and read
 //                               the copies, which are never loaded), print counts
+//   month_saver tagged <T> <n>  after one byte on input, save until n saves succeeded, each
+//                               of version A with one line of its own, "T0", "T1", ...;
+//                               a save that fails is tried again with the same line;
+//                               print counts
 
 #include "logbook/logbook_error.h"
 #include "logbook/month_log.h"
@@ -23,6 +27,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <iterator>
 #include <string>
@@ -58,14 +63,16 @@ std::string saveStamp()
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch());
     std::string digits = std::to_string(now.count() % 1'000'000'000'000);
     digits.insert(0, 12 - digits.size(), '0');
-    return digits.substr(0, 4) + '-' + digits.substr(4, 2) + '-' + digits.substr(6, 2) + '-' + digits.substr(8);
+    return digits.substr(0, 4) + '-' + digits.substr(4, 2) + '-' + digits.substr(6, 2) + '-' + digits.substr(8) + "UTC";
 }
 
-void save(char version)
+void save(const logbook::LineList &lines)
 {
     const std::string stamp = saveStamp();
-    logbook::saveMonth(1, monthVersion(version), {stamp});
+    logbook::saveMonth(1, lines, {stamp});
 }
+
+void save(char version) { save(monthVersion(version)); }
 
 enum class Copy { Whole, Torn, Held };
 
@@ -102,7 +109,9 @@ int saveOnce(char version)
     return 0;
 }
 
-int saveRepeatedly(char version, int count)
+// After one byte on input, saves until `count` saves succeeded, each of the
+// lines `linesOf` gives for the number of saves that succeeded before it.
+int saveRepeatedly(int count, const std::function<logbook::LineList(int)> &linesOf)
 {
     awaitGo();
     int saved = 0;
@@ -110,7 +119,7 @@ int saveRepeatedly(char version, int count)
     std::vector<std::string> others;
     for (int attempt = 0; saved < count && attempt < 1000 * count; ++attempt) {
         try {
-            save(version);
+            save(linesOf(saved));
             ++saved;
         } catch (const logbook::LogbookError &error) {
             if (isLockedOut(error.what()))
@@ -123,6 +132,13 @@ int saveRepeatedly(char version, int count)
     for (const std::string &message : others)
         std::cout << message << '\n';
     return 0;
+}
+
+logbook::LineList tagged(const std::string &tag, int number)
+{
+    logbook::LineList lines = monthVersion('A');
+    lines.append(tag + std::to_string(number));
+    return lines;
 }
 
 int loadUntilInputEnds()
@@ -179,9 +195,11 @@ int main(int argc, char **argv)
     if (args.size() == 2 && args[0] == "save" && isVersion(args[1]))
         return saveOnce(args[1][0]);
     if (args.size() == 3 && args[0] == "saves" && isVersion(args[1]))
-        return saveRepeatedly(args[1][0], std::stoi(args[2]));
+        return saveRepeatedly(std::stoi(args[2]), [version = args[1][0]](int) { return monthVersion(version); });
     if (args.size() == 1 && args[0] == "loads")
         return loadUntilInputEnds();
-    std::cerr << "usage: month_saver loop | save A|B | saves A|B <count> | loads\n";
+    if (args.size() == 3 && args[0] == "tagged")
+        return saveRepeatedly(std::stoi(args[2]), [&tag = args[1]](int number) { return tagged(tag, number); });
+    std::cerr << "usage: month_saver loop | save A|B | saves A|B <count> | loads | tagged <tag> <count>\n";
     return 2;
 }

@@ -16,10 +16,15 @@
 
 namespace fs = std::filesystem;
 using logbook::file_access::ByteSink;
+using logbook::file_access::HeldFile;
 using logbook::file_access::readShared;
-using logbook::file_access::replaceFile;
 
 namespace {
+
+std::string replaceFile(const std::string &path, const logbook::file_access::ByteSource &content)
+{
+    return HeldFile(path).replace(content);
+}
 
 std::string readSharedBytes(const std::string &path)
 {
@@ -95,6 +100,42 @@ TEST(FileAccess, WhileASaveRunsNoReaderAndNoOtherSaveGetsIn)
     // Once it is done, both get in again.
     replaceFile("log/leden.oblak", sourceOf({"later\r\n"}));
     EXPECT_EQ(readSharedBytes("log/leden.oblak"), "later\r\n");
+}
+
+TEST(FileAccess, AFileHeldForASaveKeepsOtherSavesAndReadersOutButNotACopy)
+{
+    ScratchFolder folder;
+    writeFile("log/leden.oblak", "old\r\n");
+    fs::create_hard_link("log/leden.oblak", utf8Path("druhý název"));
+    {
+        HeldFile held("log/leden.oblak");
+        EXPECT_EQ(held.entry().kind, logbook::file_access::Entry::Kind::File);
+        EXPECT_EQ(held.entry().size, 5u);
+        EXPECT_EQ(held.entry().links, 2u);
+        EXPECT_EQ(held.entry().id, logbook::file_access::look("druhý název").id);
+        EXPECT_EQ(logbookErrorOf([] { HeldFile other("log/leden.oblak"); }),
+                  "Unable to create file \"log/leden.oblak\"");
+        EXPECT_EQ(logbookErrorOf([] { readShared("log/leden.oblak"); }), "Unable to open file \"log/leden.oblak\"");
+        // What keeps its state reads it meanwhile.
+        logbook::file_access::FileReader reader("log/leden.oblak");
+        char bytes[8] = {};
+        ASSERT_TRUE(reader.opened());
+        EXPECT_EQ(reader.read(bytes, sizeof bytes), 5);
+        EXPECT_EQ(std::string(bytes, 5), "old\r\n");
+    }
+    EXPECT_EQ(readSharedBytes("log/leden.oblak"), "old\r\n");
+    EXPECT_EQ(folderEntries("log"), std::vector<std::string>{"leden.oblak"});
+}
+
+TEST(FileAccess, AFileMadeByAHoldIsGoneUnlessReplaced)
+{
+    ScratchFolder folder;
+    {
+        HeldFile held("log/leden.oblak");
+        EXPECT_EQ(held.entry().kind, logbook::file_access::Entry::Kind::Missing);
+        EXPECT_TRUE(fs::exists("log/leden.oblak"));
+    }
+    EXPECT_EQ(folderEntries("log"), std::vector<std::string>{});
 }
 
 TEST(FileAccess, AFolderIsNeitherReadNorReplaced)

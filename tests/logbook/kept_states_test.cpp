@@ -204,6 +204,48 @@ TEST(KeptStates, ASaveThatReplacesNothingLeavesNoFolder)
     EXPECT_EQ(filesUnder("log"), januaryHolding("old\r\n"));
 }
 
+TEST(KeptStates, AMonthFileWithAnotherNameIsKeptAsACopy)
+{
+    ScratchFolder scratch;
+    writeJanuary("old\r\n");
+    // Linked by its user elsewhere, where an editor writes it in place.
+    fs::create_hard_link("log/leden.oblak", "jinde.oblak");
+
+    ASSERT_EQ(saveOf({"new"}), "(no error)");
+    writeFile("jinde.oblak", "edited elsewhere\r\n");
+
+    EXPECT_EQ(keptStates(), (Files{{kept("leden.oblak"), "old\r\n"}}));
+    EXPECT_EQ(filesUnder("log"), januaryHolding("new\r\n"));
+}
+
+// A save killed between keeping a state and replacing the file leaves the
+// two one file: its states A and B kept, the month file C also kept under the
+// newest name. A copy of A by hand over the month file, as the guide tells,
+// writes the file in place, and must not reach the kept C.
+TEST(KeptStates, AStateLeftAsASecondNameOfTheMonthFileGetsAFileOfItsOwnAtTheNextLoadOrSave)
+{
+    const char *const statesBefore[] = {"leden.oblak.2026-12-18-0700UTC", "leden.oblak.2026-12-18-0800UTC"};
+    for (const bool saved : {false, true}) {
+        SCOPED_TRACE(saved ? "saved" : "loaded");
+        ScratchFolder scratch;
+        writeJanuary("C\r\n");
+        fs::create_directory(utf8Path(folder));
+        writeFile(utf8Path(folder + "/" + statesBefore[0]), "A\r\n");
+        writeFile(utf8Path(folder + "/" + statesBefore[1]), "B\r\n");
+        fs::create_hard_link("log/leden.oblak", utf8Path(folder + "/" + kept("leden.oblak")));
+
+        if (saved)
+            ASSERT_EQ(saveOf({"D"}), "(no error)");
+        else
+            EXPECT_EQ(linesOf(logbook::loadMonth(1)), std::vector<std::string>{"C"});
+        writeFile("log/leden.oblak", "A\r\n");
+
+        EXPECT_EQ(keptStates(),
+                  (Files{{statesBefore[0], "A\r\n"}, {statesBefore[1], "B\r\n"}, {kept("leden.oblak"), "C\r\n"}}));
+        EXPECT_EQ(readFile("log/leden.oblak"), "A\r\n");
+    }
+}
+
 // The month's files failed to load: what stands in the way is kept aside.
 class UnreadMonth : public ::testing::Test {
 protected:
@@ -228,7 +270,7 @@ TEST_F(UnreadMonth, AFolderInPlaceOfThePrimaryIsMovedAsideWithWhatItHolds)
     EXPECT_EQ(filesUnder("log"), (Files{{"unor.csv", "new\r\n"}, {"unor.oblak", "new\r\n"}, {"unor.txt", "new\r\n"}}));
 }
 
-TEST_F(UnreadMonth, AFileThatCannotBeKeptPutsBackTheOnesKeptBeforeIt)
+TEST_F(UnreadMonth, AFileThatCannotBeKeptStopsTheSaveThereAndTheFilesBeforeItAreSaved)
 {
     // A folder for the primary, which moves, and every name for the .csv taken.
     fs::create_directory("log/unor.oblak");
@@ -241,8 +283,10 @@ TEST_F(UnreadMonth, AFileThatCannotBeKeptPutsBackTheOnesKeptBeforeIt)
 
     EXPECT_EQ(saveFebruary(), "Unable to create file \"log/unor.csv\"");
 
-    EXPECT_EQ(filesUnder("log"), (Files{{"unor.csv", "csv\r\n"}, {"unor.oblak/inside", "inside\r\n"}}));
-    EXPECT_EQ(keptStates().size(), 1000u);
+    EXPECT_EQ(filesUnder("log"), (Files{{"unor.csv", "csv\r\n"}, {"unor.oblak", "new\r\n"}}));
+    const Files states = keptStates();
+    EXPECT_EQ(states.size(), 1001u);
+    EXPECT_EQ(states.at(kept("unor.oblak") + "/inside"), "inside\r\n");
 }
 
 TEST_F(UnreadMonth, FilesThatComeBackAfterAFailedSaveAreKeptOnce)

@@ -28,8 +28,8 @@ using uitest::control;
 
 namespace {
 
-// The fixture's clock reads 16 December 2026, 9:05:07.
-const QString stamp = u".2026-12-16-0905"_s;
+// The fixture's clock reads 16 December 2026, 9:05:07 UTC.
+const QString stamp = u".2026-12-16-0905UTC"_s;
 const QByteArray savedLine = "3.2.     7:00         -1°C       0mm       mlha       \r\n";
 
 // Every file under `folder` of the working folder with its bytes; a folder
@@ -280,8 +280,8 @@ void KeptStatesTest::everySaveKeepsTheStateItReplaces()
 
     QVERIFY(m_fixture->errorReport.messages.isEmpty());
     QCOMPARE(filesUnder(u"zálohy"_s),
-             (QMap<QString, QByteArray>{{u"zálohy/leden.oblak.2026-12-16-0905"_s, first + second},
-                                        {u"zálohy/leden.oblak.2026-12-16-0906"_s, second}}));
+             (QMap<QString, QByteArray>{{u"zálohy/leden.oblak.2026-12-16-0905UTC"_s, first + second},
+                                        {u"zálohy/leden.oblak.2026-12-16-0906UTC"_s, second}}));
     const QByteArray saved = second + added;
     QCOMPARE(filesUnder(u"log"_s),
              (QMap<QString, QByteArray>{

@@ -91,9 +91,9 @@ TEST_F(KeptStatesOnPosix, AKeptStateIsASecondNameOfTheReplacedFile)
     EXPECT_EQ(keptState.st_nlink, 1u);
     EXPECT_NE(statOf("log/unor.oblak").st_ino, before.st_ino);
     EXPECT_EQ(filesUnder("zálohy"),
-              (Files{{"unor.csv.2026-12-18-0930", "csv\r\n"},
-                     {"unor.oblak.2026-12-18-0930", "primary\r\n"},
-                     {"unor.txt.2026-12-18-0930", "txt\r\n"}}));
+              (Files{{"unor.csv.2026-12-18-0830UTC", "csv\r\n"},
+                     {"unor.oblak.2026-12-18-0830UTC", "primary\r\n"},
+                     {"unor.txt.2026-12-18-0830UTC", "txt\r\n"}}));
 }
 
 TEST_F(KeptStatesOnPosix, AFileThatCannotBeReadIsKeptAsItWas)
@@ -124,25 +124,32 @@ TEST_F(KeptStatesOnPosix, AStateOnAnotherFileSystemIsCopied)
     EXPECT_EQ(filesUnder("log"), februarySaved);
 }
 
-TEST_F(KeptStatesOnPosix, AFileThatCanBeNeitherKeptNorMovedChangesNothing)
+TEST_F(KeptStatesOnPosix, AFileThatCanBeNeitherKeptNorMovedStopsTheSaveThere)
 {
     if (!keptOnAnotherFileSystem())
         GTEST_SKIP() << "/dev/shm is not another file system here";
-    ::chmod("log/unor.txt", 0200);
 
     for (bool monthUnread : {false, true}) {
         SCOPED_TRACE(monthUnread ? "the month unread" : "the month loaded");
+        writeFebruary();
+        for (const std::string &name : folderEntries(m_elsewhere))
+            fs::remove(m_elsewhere / name);
+        ::chmod("log/unor.txt", 0200);
+
         EXPECT_EQ(runUnprivileged([monthUnread] { return save(2, monthUnread); }),
                   "Unable to create file \"log/unor.txt\"");
-        // The copies of the other two are gone again, and no partial one is left.
-        EXPECT_TRUE(folderEntries(m_elsewhere).empty());
+
+        // The two before it are saved, their states copied, and no partial
+        // copy of its own is left.
         ::chmod("log/unor.txt", 0600);
-        expectFebruaryAsItWas();
-        ::chmod("log/unor.txt", 0200);
+        EXPECT_EQ(filesUnder("log"),
+                  (Files{{"unor.csv", "new\r\n"}, {"unor.oblak", "new\r\n"}, {"unor.txt", "txt\r\n"}}));
+        EXPECT_EQ(folderEntries(m_elsewhere),
+                  (std::vector<std::string>{"unor.csv.2026-12-18-0830UTC", "unor.oblak.2026-12-18-0830UTC"}));
     }
 }
 
-TEST_F(KeptStatesOnPosix, StatesKeptBeforeOneThatCannotBeKeptAreGivenBack)
+TEST_F(KeptStatesOnPosix, AFileThatCanBeNeitherKeptNorMovedInAStickyFolderStopsTheSaveThere)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "making files of another user takes root";
@@ -164,9 +171,9 @@ TEST_F(KeptStatesOnPosix, StatesKeptBeforeOneThatCannotBeKeptAreGivenBack)
     }
     EXPECT_EQ(error, "Unable to create file \"log/unor.csv\"");
 
-    ::chmod("log/unor.oblak", 0600);
-    expectFebruaryAsItWas();
-    EXPECT_FALSE(fs::exists("zálohy"));
+    EXPECT_EQ(filesUnder("log"), (Files{{"unor.csv", "csv\r\n"}, {"unor.oblak", "new\r\n"}, {"unor.txt", "txt\r\n"}}));
+    ::chmod(kept("unor.oblak").c_str(), 0600);
+    EXPECT_EQ(filesUnder("zálohy"), (Files{{"unor.oblak.2026-12-18-0830UTC", "primary\r\n"}}));
 }
 
 TEST_F(KeptStatesOnPosix, AFolderForTheStatesThatCannotBeWrittenNamesTheStateAndChangesNothing)
@@ -212,5 +219,5 @@ TEST_F(KeptStatesOnPosix, ALinkToNothingHasNothingToKeepAndStaysInPlace)
     EXPECT_TRUE(fs::is_symlink("log/leden.oblak"));
     EXPECT_EQ(fs::read_symlink("log/leden.oblak"), "../unplugged/unor.csv");
     EXPECT_EQ(filesUnder("zálohy"),
-              (Files{{"unor.csv.2026-12-18-0930", "csv\r\n"}, {"unor.txt.2026-12-18-0930", "txt\r\n"}}));
+              (Files{{"unor.csv.2026-12-18-0830UTC", "csv\r\n"}, {"unor.txt.2026-12-18-0830UTC", "txt\r\n"}}));
 }

@@ -87,7 +87,7 @@ TEST_F(KeptStatesOnWindows, ACopyHeldWithNoSharingStopsTheSaveThereWithThePrimar
         EXPECT_EQ(save(false), "Unable to create file \"log/unor.csv\"");
     }
     EXPECT_EQ(filesUnder("log"), (Files{{"unor.csv", "csv\r\n"}, {"unor.oblak", "new\r\n"}, {"unor.txt", "txt\r\n"}}));
-    EXPECT_EQ(filesUnder(utf8Path("zálohy")), (Files{{"unor.oblak.2026-12-18-0930", "primary\r\n"}}));
+    EXPECT_EQ(filesUnder(utf8Path("zálohy")), (Files{{"unor.oblak.2026-12-18-0830UTC", "primary\r\n"}}));
 }
 
 TEST_F(KeptStatesOnWindows, AnUnreadFileHeldWithNoSharingStopsTheSaveThereWithTheStatesBeforeItKept)
@@ -101,6 +101,7 @@ TEST_F(KeptStatesOnWindows, AnUnreadFileHeldWithNoSharingStopsTheSaveThereWithTh
         EXPECT_EQ(save(true), "Unable to create file \"log/unor.txt\"");
     }
     EXPECT_EQ(filesUnder("log"), (Files{{"unor.csv", "new\r\n"}, {"unor.oblak", "new\r\n"}, {"unor.txt", "txt\r\n"}}));
-    EXPECT_EQ(filesUnder(utf8Path("zálohy")),
-              (Files{{"unor.csv.2026-12-18-0930", "csv\r\n"}, {"unor.oblak.2026-12-18-0930/inside", "inside\r\n"}}));
+    EXPECT_EQ(
+        filesUnder(utf8Path("zálohy")),
+        (Files{{"unor.csv.2026-12-18-0830UTC", "csv\r\n"}, {"unor.oblak.2026-12-18-0830UTC/inside", "inside\r\n"}}));
 }

@@ -81,9 +81,10 @@ public:
     platform::BrowserCommand find(std::string_view) const override { return command; }
 };
 
-// A clock the test sets.
+// A clock the test sets, in UTC, so that what it stamps is the same in
+// every time zone.
 class FixedClock : public Clock {
 public:
-    QDateTime time{QDate(2026, 12, 16), QTime(9, 5, 7)};
+    QDateTime time{QDate(2026, 12, 16), QTime(9, 5, 7), Qt::UTC};
     QDateTime now() const override { return time; }
 };

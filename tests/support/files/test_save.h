@@ -6,6 +6,6 @@
 
 #include "logbook/month_log.h"
 
-// A save on 18 December 2026 at 9:30 of a month that loaded.
-inline constexpr std::string_view testStamp = "2026-12-18-0930";
+// A save on 18 December 2026 at 9:30 in Prague (8:30 UTC) of a month that loaded.
+inline constexpr std::string_view testStamp = "2026-12-18-0830UTC";
 inline constexpr logbook::SaveOccasion testSave{testStamp};
