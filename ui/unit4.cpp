@@ -5,6 +5,7 @@
 #include "ui/unit4.h"
 
 #include "logbook/export_file.h"
+#include "logbook/kept_states.h"
 #include "logbook/logbook_error.h"
 #include "logbook/month_log.h"
 #include "logbook/spreadsheet_export.h"
@@ -424,12 +425,21 @@ QString TForm4::chooseExportPath(const QString &title, const QString &name, cons
     const QString path = m_dialogs.chooseSaveFile(this, title, QDir::current().filePath(name), filter);
     if (path.isEmpty())
         return {};
-    // The month files and their copies are the diary's own: no export
-    // replaces one, nor lands beside them.
-    const QString logFolder = QFileInfo(u"log"_s).canonicalFilePath();
-    if (!logFolder.isEmpty() && QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath() == logFolder) {
-        m_dialogs.showMessage(this, u"Soubor se nepodařilo uložit: do složky log patří jen soubory měsíců."_s);
-        return {};
+    // The month files, their copies and the states kept of them are the
+    // diary's own: no export replaces one, nor lands beside them.
+    const QString keptStates =
+        QString::fromUtf8(logbook::keptStatesFolder.data(), static_cast<qsizetype>(logbook::keptStatesFolder.size()));
+    const std::pair<QString, QString> ownFolders[] = {
+        {u"log"_s, u"Soubor se nepodařilo uložit: do složky log patří jen soubory měsíců."_s},
+        {keptStates, u"Soubor se nepodařilo uložit: do složky %1 patří jen předchozí stavy měsíců."_s.arg(keptStates)},
+    };
+    const QString chosenFolder = QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath();
+    for (const auto &[folder, refusal] : ownFolders) {
+        const QString own = QFileInfo(folder).canonicalFilePath();
+        if (!own.isEmpty() && (chosenFolder == own || chosenFolder.startsWith(own + u'/'))) {
+            m_dialogs.showMessage(this, refusal);
+            return {};
+        }
     }
     m_saved->clear();
     return path;

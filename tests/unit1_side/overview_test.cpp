@@ -717,9 +717,30 @@ void OverviewTest::aFailedExportIsToldAndTheWindowGoesOn()
              u"Soubor se nepodařilo uložit: do složky log patří jen soubory měsíců."_s);
     QCOMPARE(monthFiles(), before);
 
+    // Nor does an export replace a kept state, in zálohy/ or in a folder
+    // kept there whole.
+    const QDir folder(m_fixture->folder.path());
+    const QString keptState = u"zálohy/leden.oblak.2026-12-16-0905UTC"_s;
+    const QString keptFolder = u"zálohy/unor.oblak.2026-12-16-0905UTC"_s;
+    QVERIFY(folder.mkpath(keptFolder));
+    QFile kept(folder.filePath(keptState));
+    QVERIFY(kept.open(QIODevice::WriteOnly) && kept.write("kept\r\n") == 6);
+    kept.close();
+    for (const QString &path : {keptState, QString(keptFolder + u"/oblakan-záznamy.csv"_s)}) {
+        m_fixture->dialogs.savePaths = {folder.filePath(path)};
+        QVERIFY(uitest::click(m_form4->findChild<QPushButton *>(u"SaveTable"_s)));
+        QCOMPARE(m_fixture->dialogs.shown.last().text,
+                 u"Soubor se nepodařilo uložit: do složky zálohy patří jen předchozí stavy měsíců."_s);
+    }
+    QCOMPARE(m_fixture->dialogs.shown.size(), 4);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("kept\r\n"));
+    QVERIFY(!QFileInfo::exists(folder.filePath(keptFolder + u"/oblakan-záznamy.csv"_s)));
+
     // Cancelled, nothing is written and nothing is told.
+    m_fixture->dialogs.savePaths.clear();
     QVERIFY(uitest::click(m_form4->findChild<QPushButton *>(u"SaveTable"_s)));
-    QCOMPARE(m_fixture->dialogs.shown.size(), 2);
+    QCOMPARE(m_fixture->dialogs.shown.size(), 4);
 }
 
 void OverviewTest::aWorkbookThatCannotBeWrittenIsToldAndTheWindowGoesOn()
