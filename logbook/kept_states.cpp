@@ -272,6 +272,12 @@ std::vector<KeptState> keptStatesOf(int month)
     return states;
 }
 
+LineList loadKeptState(const KeptState &state)
+{
+    file_access::FileBytes file = file_access::readShared(state.path);
+    return LineList::adoptFileBytes(std::move(file.data), file.size);
+}
+
 void separateKeptStates(const std::string &file)
 {
     std::optional<file_access::HeldFile> held;
@@ -315,8 +321,9 @@ void separateKeptStates(const std::string &file)
     }
 }
 
-KeptStates::KeptStates(std::string primary, const NewContent &content, std::string_view stamp, bool monthUnread)
-    : m_primary(std::move(primary)), m_content(content), m_stamp(stamp), m_monthUnread(monthUnread)
+KeptStates::KeptStates(std::vector<std::string> files, const NewContent &content, std::string_view stamp,
+                       bool monthUnread)
+    : m_files(std::move(files)), m_content(content), m_stamp(stamp), m_monthUnread(monthUnread)
 {}
 
 void KeptStates::setAsideInTheWay(const std::string &file)
@@ -351,7 +358,7 @@ bool KeptStates::isSafe(const std::string &file, const Entry &entry)
             mine.push_back(kept.path);
     }
     std::vector<std::string> others = mine;
-    for (const std::string &series : {file, m_primary})
+    for (const std::string &series : {file, m_files.front()})
         others.push_back(seriesOf(names, series, m_stamp, mine).newest);
     return std::ranges::any_of(others,
                                [&file](const std::string &other) { return !other.empty() && sameFiles(file, other); });
@@ -360,7 +367,12 @@ bool KeptStates::isSafe(const std::string &file, const Entry &entry)
 void KeptStates::keepOne(const std::string &file, const Entry &entry, Ways ways)
 {
     const std::string folder(keptStatesFolder);
-    const int firstAttempt = seriesOf(file_access::folderNames(folder), file, m_stamp).nextAttempt;
+    int firstAttempt = m_attempt;
+    if (!firstAttempt) {
+        const std::vector<std::string> names = file_access::folderNames(folder);
+        for (const std::string &series : m_files)
+            firstAttempt = std::max(firstAttempt, seriesOf(names, series, m_stamp).nextAttempt);
+    }
     bool madeFolder = false;
     try {
         madeFolder = file_access::makeFolder(folder);
@@ -394,6 +406,7 @@ void KeptStates::keepOne(const std::string &file, const Entry &entry, Ways ways)
         }
         if (result == SetAside::Done) {
             m_kept.push_back({file, std::move(to), how});
+            m_attempt = m_attempt ? m_attempt : attempt;
             try {
                 // Durable before the file it keeps is replaced: the new
                 // folder's own entry, and a name moved out of log/ too.

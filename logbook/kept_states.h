@@ -5,6 +5,7 @@
 #pragma once
 
 #include "logbook/file_access.h"
+#include "logbook/line_list.h"
 #include "logbook/month_table.h"
 
 #include <chrono>
@@ -55,6 +56,10 @@ struct KeptState {
 // before its copies' of the same save.
 std::vector<KeptState> keptStatesOf(int month);
 
+// The lines of a kept state, as a month's are loaded. Throws LogbookError with
+// "Unable to open file" naming it when it cannot be read.
+LineList loadKeptState(const KeptState &state);
+
 // Gives each kept state that is a second name of the month file `file` (a
 // save killed between keeping and replacing it leaves them so) a file of its
 // own: the month file is replaced by a copy of itself, as a save of the bytes
@@ -73,10 +78,11 @@ struct NewContent {
 // held for the save, so that the state kept is the one replaced.
 class KeptStates {
 public:
-    // For a save of `content` whose first file is `primary`. `monthUnread`:
-    // the month's files failed to load, so whatever stands in the way of the
-    // save is kept aside for it to go through.
-    KeptStates(std::string primary, const NewContent &content, std::string_view stamp, bool monthUnread);
+    // For a save of `content` to the month's `files`, the primary first.
+    // `monthUnread`: the month's files failed to load, so whatever stands in
+    // the way of the save is kept aside for it to go through. The states one
+    // save keeps share the end of their names, the first free for all files.
+    KeptStates(std::vector<std::string> files, const NewContent &content, std::string_view stamp, bool monthUnread);
     KeptStates(const KeptStates &) = delete;
     KeptStates &operator=(const KeptStates &) = delete;
 
@@ -115,11 +121,12 @@ private:
     bool isSafe(const std::string &file, const file_access::Entry &entry);
     void keepOne(const std::string &file, const file_access::Entry &entry, Ways ways);
 
-    std::string m_primary;
+    std::vector<std::string> m_files;
     NewContent m_content;
     std::string_view m_stamp;
     bool m_monthUnread;
     std::vector<Kept> m_kept;
+    int m_attempt = 0; // of this save's names, once it has one
     bool m_madeFolder = false;
 };
 

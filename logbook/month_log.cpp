@@ -58,8 +58,10 @@ void saveMonth(int month, const LineList &lines, const SaveOccasion &occasion)
         return lines.writeFileBytes(sink);
     };
     const std::string_view stem = logbook::month(month).stem;
-    KeptStates kept(monthFilePath(stem, FileKind::Primary), {content, lines.fileSize()}, occasion.stamp,
-                    occasion.monthUnread);
+    std::vector<std::string> files;
+    for (FileKind kind : saveOrder)
+        files.push_back(monthFilePath(stem, kind));
+    KeptStates kept(files, {content, lines.fileSize()}, occasion.stamp, occasion.monthUnread);
 
     std::vector<std::string> changedFolders;
     // Folders are synced once at the end, also when a later file fails, so the
@@ -69,8 +71,8 @@ void saveMonth(int month, const LineList &lines, const SaveOccasion &occasion)
             file_access::syncFolder(folder);
     };
     try {
-        for (FileKind kind : saveOrder) {
-            std::string folder = saveFile(kept, monthFilePath(stem, kind), content);
+        for (const std::string &file : files) {
+            std::string folder = saveFile(kept, file, content);
             if (std::find(changedFolders.begin(), changedFolders.end(), folder) == changedFolders.end())
                 changedFolders.push_back(std::move(folder));
         }

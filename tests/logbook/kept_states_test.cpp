@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -61,6 +62,48 @@ TEST(KeptStatePath, NamesTheFileTheStampAndTheAttempt)
               "zálohy/prosinec.txt.2026-12-18-0930-3");
 }
 
+TEST(KeptStateStamp, IsTheMinuteInUtcSoThatTheRepeatedHourSortsToo)
+{
+    using namespace std::chrono;
+    // 25 October 2026 ends summer time in Prague: 2:30 is seen twice, at
+    // 0:30 and 1:30 UTC.
+    const sys_seconds firstHalfPastTwo = sys_days(2026y / October / 25) + 30min + 59s;
+    EXPECT_EQ(logbook::keptStateStamp(firstHalfPastTwo), "2026-10-25-0030UTC");
+    EXPECT_EQ(logbook::keptStateStamp(firstHalfPastTwo + 1h), "2026-10-25-0130UTC");
+    EXPECT_EQ(logbook::keptStateStamp(sys_days(2026y / December / 31) + 23h + 59min), "2026-12-31-2359UTC");
+}
+
+TEST(KeptStatesOf, ListsAMonthsStatesNewestFirstWithTheirTimes)
+{
+    ScratchFolder scratch;
+    fs::create_directory(utf8Path(folder));
+    for (const char *name :
+         {"leden.oblak.2026-12-18-0930", // before the stamps were in UTC
+          "leden.oblak.2026-12-18-0830UTC", "leden.oblak.2026-12-18-0830UTC-2", "leden.txt.2026-12-18-0830UTC-2",
+          "leden.csv.2026-12-18-0830UTC", "leden.oblak.2026-12-19-0700UTC",
+          // Not January's states.
+          "unor.oblak.2026-12-19-0800UTC", "leden.oblak", "leden.oblak.2026-12-19", "leden.oblak.2026-12-19-0700UTC-0",
+          "leden.oblak.2026-12-19-0700UTCx", ".kopie-leden.oblak", "leden.oblakx.2026-12-19-0700UTC"})
+        writeFile(utf8Path(folder + "/" + name), "x\r\n");
+
+    std::vector<std::string> listed;
+    for (const logbook::KeptState &state : logbook::keptStatesOf(1))
+        listed.push_back(state.path + (state.kept.utc ? " UTC " : " local ") + std::to_string(state.kept.day) + "."
+                         + std::to_string(state.kept.hour) + ":" + std::to_string(state.kept.minute) + " #"
+                         + std::to_string(state.attempt));
+    EXPECT_EQ(listed,
+              (std::vector<std::string>{
+                  "zálohy/leden.oblak.2026-12-19-0700UTC UTC 19.7:0 #1",
+                  "zálohy/leden.oblak.2026-12-18-0830UTC-2 UTC 18.8:30 #2",
+                  "zálohy/leden.txt.2026-12-18-0830UTC-2 UTC 18.8:30 #2",
+                  "zálohy/leden.oblak.2026-12-18-0830UTC UTC 18.8:30 #1",
+                  "zálohy/leden.csv.2026-12-18-0830UTC UTC 18.8:30 #1",
+                  "zálohy/leden.oblak.2026-12-18-0930 local 18.9:30 #1",
+              }));
+    EXPECT_EQ(logbook::keptStatesOf(1)[2].file, logbook::FileKind::Txt);
+    EXPECT_EQ(linesOf(logbook::loadKeptState(logbook::keptStatesOf(1).front())), std::vector<std::string>{"x"});
+}
+
 TEST(KeptStates, EachSaveKeepsWhatItReplacesAndNothingTwice)
 {
     struct Case {
@@ -78,6 +121,14 @@ TEST(KeptStates, EachSaveKeepsWhatItReplacesAndNothingTwice)
          {{"a"}, {"a", "c"}, {"a", "c"}},
          {{kept("leden.oblak"), ab}, {kept("leden.oblak", 2), "a\r\n"}}},
         {"a save of what the files hold keeps nothing", januaryHolding(ab), {}, {{"a", "b"}}, {}},
+        {"the states of one save end alike, the first end free for all its files",
+         {{"leden.oblak", ab}, {"leden.csv", ab}, {"leden.txt", "x\r\n"}},
+         {{kept("leden.oblak"), "earlier"}, {kept("leden.csv", 2), "earlier"}},
+         {{"c"}},
+         {{kept("leden.oblak"), "earlier"},
+          {kept("leden.csv", 2), "earlier"},
+          {kept("leden.oblak", 3), ab},
+          {kept("leden.txt", 3), "x\r\n"}}},
         {"a hand-edited .txt is kept beside the primary",
          {{"leden.oblak", ab}, {"leden.csv", ab}, {"leden.txt", ab + "rukou\r\n"}},
          {},
@@ -188,7 +239,8 @@ TEST(KeptStates, TheStateOfAFileAFailedSaveLeftInPlaceIsGivenBack)
     }
     EXPECT_EQ(saveOf({"new"}), "(no error)");
 
-    EXPECT_EQ(keptStates(), (Files{{kept("leden.oblak"), "old\r\n"}, {kept("leden.txt"), "rukou\r\n"}}));
+    // Kept by the second save of the minute.
+    EXPECT_EQ(keptStates(), (Files{{kept("leden.oblak"), "old\r\n"}, {kept("leden.txt", 2), "rukou\r\n"}}));
 }
 
 TEST(KeptStates, ASaveThatReplacesNothingLeavesNoFolder)
@@ -270,9 +322,11 @@ TEST_F(UnreadMonth, AFolderInPlaceOfThePrimaryIsMovedAsideWithWhatItHolds)
     EXPECT_EQ(filesUnder("log"), (Files{{"unor.csv", "new\r\n"}, {"unor.oblak", "new\r\n"}, {"unor.txt", "new\r\n"}}));
 }
 
-TEST_F(UnreadMonth, AFileThatCannotBeKeptStopsTheSaveThereAndTheFilesBeforeItAreSaved)
+TEST_F(UnreadMonth, ASaveWithNoNameLeftInItsMinuteChangesNothing)
 {
-    // A folder for the primary, which moves, and every name for the .csv taken.
+    // A folder for the primary, which would move, and every name of the
+    // minute taken by the .csv: the states of one save share their names'
+    // end, and none is left.
     fs::create_directory("log/unor.oblak");
     writeFile("log/unor.oblak/inside", "inside\r\n");
     writeFile("log/unor.csv", "csv\r\n");
@@ -281,12 +335,10 @@ TEST_F(UnreadMonth, AFileThatCannotBeKeptStopsTheSaveThereAndTheFilesBeforeItAre
     for (int attempt = 2; attempt <= 1000; ++attempt)
         writeFile(utf8Path(folder + "/" + kept("unor.csv", attempt)), "taken");
 
-    EXPECT_EQ(saveFebruary(), "Unable to create file \"log/unor.csv\"");
+    EXPECT_EQ(saveFebruary(), "Unable to create file \"log/unor.oblak\"");
 
-    EXPECT_EQ(filesUnder("log"), (Files{{"unor.csv", "csv\r\n"}, {"unor.oblak", "new\r\n"}}));
-    const Files states = keptStates();
-    EXPECT_EQ(states.size(), 1001u);
-    EXPECT_EQ(states.at(kept("unor.oblak") + "/inside"), "inside\r\n");
+    EXPECT_EQ(filesUnder("log"), (Files{{"unor.csv", "csv\r\n"}, {"unor.oblak/inside", "inside\r\n"}}));
+    EXPECT_EQ(keptStates().size(), 1000u);
 }
 
 TEST_F(UnreadMonth, FilesThatComeBackAfterAFailedSaveAreKeptOnce)
