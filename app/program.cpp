@@ -22,6 +22,6 @@ Program::Program() : m_errorReport(m_dialogs, [] { std::_Exit(0); })
     Form2 = std::make_unique<TForm2>(Form1.get());
     Form3 = std::make_unique<TForm3>(Form1.get());
     Form1->setSideWindows(Form2.get(), Form3.get());
-    Form4 = std::make_unique<TForm4>(m_dialogs, m_errorReport, Form1.get());
+    Form4 = std::make_unique<TForm4>(m_dialogs, m_errorReport, *Form1, Form1.get());
     Form1->setOverviewWindow(Form4.get());
 }

@@ -52,7 +52,7 @@ ShownWindow::ShownWindow()
     auto *form2 = new TForm2(&form);
     auto *form3 = new TForm3(&form);
     form.setSideWindows(form2, form3);
-    overview = new TForm4(dialogs, errorReport, &form);
+    overview = new TForm4(dialogs, errorReport, form, &form);
     form.setOverviewWindow(overview);
     PaintWaiter windowPainted(&form);
     form.show();

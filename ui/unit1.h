@@ -5,12 +5,14 @@
 #pragma once
 
 #include "ui/clock.h"
+#include "ui/month_editor.h"
 
 #include <QString>
 #include <QWidget>
 
 #include <array>
 #include <functional>
+#include <string>
 
 class ClickableLabel;
 class DefaultBrowser;
@@ -40,7 +42,7 @@ struct Form1Services {
 
 // The main window: the menu, entry and log screens, made by showing and hiding
 // controls at fixed positions, and the strip at the bottom shown on all three.
-class TForm1 : public QWidget {
+class TForm1 : public QWidget, public MonthEditor {
     Q_OBJECT
 
 public:
@@ -51,6 +53,10 @@ public:
     void setSideWindows(QWidget *form2, QWidget *form3);
     // The overview, created after them.
     void setOverviewWindow(TForm4 *form4);
+
+    // The overview's way to take a month back to a kept state.
+    bool hasUnsavedChanges(int month) const override;
+    void saveTakenBack(int month, const logbook::LineList &lines, bool monthUnread) override;
 
     int mesic = 0;        // month chosen on the menu screen, 0 while none is
     QString fullprogpath; // the program's own executable, set just before a restart
@@ -66,6 +72,9 @@ private:
     void connectHandlers();
     // Every handler runs through here, so any failure reaches the error report.
     void guard(const std::function<void()> &handler);
+
+    // The stamp of a save made now, in the names of the states it keeps.
+    std::string saveStamp() const;
 
     // Both ways off the menu screen start by hiding it.
     void hideMenuScreen();

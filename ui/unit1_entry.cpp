@@ -64,11 +64,30 @@ void TForm1::Button1Click()
         if (m_form4 && m_form4->isVisible())
             m_form4->refresh(m_form4->chartMonth());
     });
-    const std::string stamp = logbook::keptStateStamp(
-        std::chrono::system_clock::time_point(std::chrono::milliseconds(m_services.clock.now().toMSecsSinceEpoch())));
-    logbook::saveMonth(mesic, m_records->lines(), {stamp, m_monthUnread});
+    logbook::saveMonth(mesic, m_records->lines(), {saveStamp(), m_monthUnread});
     // Only a save that went through has replaced the files nobody read; until
     // then they may yet come back (a log folder on a stick plugged in again).
     m_monthUnread = false;
     Label12->hide();
+}
+
+std::string TForm1::saveStamp() const
+{
+    return logbook::keptStateStamp(
+        std::chrono::system_clock::time_point(std::chrono::milliseconds(m_services.clock.now().toMSecsSinceEpoch())));
+}
+
+bool TForm1::hasUnsavedChanges(int month) const { return mesic == month && !Label12->isHidden(); }
+
+void TForm1::saveTakenBack(int month, const logbook::LineList &lines, bool monthUnread)
+{
+    const bool open = mesic == month;
+    logbook::saveMonth(month, lines, {saveStamp(), monthUnread || (open && m_monthUnread)});
+    // The month open unchanged shows what it holds now, on either screen.
+    if (open) {
+        m_records->replaceLines(lines);
+        m_monthUnread = false;
+    } else if (!mesic && m_logMonth == month) {
+        showMonthLog(month);
+    }
 }

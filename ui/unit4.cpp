@@ -12,6 +12,7 @@
 #include "ui/day_table_model.h"
 #include "ui/dialogs.h"
 #include "ui/error_report.h"
+#include "ui/kept_states_page.h"
 #include "ui/month_chart.h"
 #include "ui/month_report.h"
 #include "ui/record_list_model.h"
@@ -29,6 +30,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -45,8 +47,8 @@ const QString savedMonthsNote = u"Údaje jsou z uložených měsíců: přidané
 
 } // namespace
 
-TForm4::TForm4(Dialogs &dialogs, ErrorReport &errorReport, QWidget *parent)
-    : QWidget(parent, Qt::Tool), m_dialogs(dialogs), m_errorReport(errorReport)
+TForm4::TForm4(Dialogs &dialogs, ErrorReport &errorReport, MonthEditor &editor, QWidget *parent)
+    : QWidget(parent, Qt::Tool), m_dialogs(dialogs), m_errorReport(errorReport), m_editor(editor)
 {
     setObjectName(u"Form4"_s);
     setWindowTitle(u"Přehled"_s);
@@ -66,6 +68,7 @@ void TForm4::createControls()
     createYearTable();
     createMonthPages();
     createUnreadableList();
+    createKeptStatesPage();
     createButtons();
     layOut();
     connect(m_month, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -154,6 +157,19 @@ void TForm4::createUnreadableList()
     m_unreadable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_unreadable->setAccessibleName(u"Nečitelné řádky roku, nejsou v údajích"_s);
     m_pages->addTab(m_unreadable, u"&Nečitelné řádky roku (0)"_s);
+}
+
+void TForm4::createKeptStatesPage()
+{
+    m_keptStates = new KeptStatesPage(m_dialogs, m_errorReport, m_editor, this);
+    m_pages->addTab(m_keptStates, u"&Předchozí stavy měsíce"_s);
+    // The month's files changed: everything the window shows is read again.
+    connect(m_keptStates, &KeptStatesPage::takenBack, this, [this](int month) { refresh(month); });
+    // Chosen by its key, the page is for the keyboard at once.
+    connect(m_pages, &QTabWidget::currentChanged, this, [this] {
+        if (m_pages->currentWidget() == m_keptStates && !m_pages->tabBar()->hasFocus())
+            m_keptStates->setFocus();
+    });
 }
 
 void TForm4::createButtons()
@@ -341,6 +357,9 @@ void TForm4::showWholeTable()
 void TForm4::showMonth(int month)
 {
     const QString caption = YearTableModel::rowHeading(month - 1);
+    m_keptStates->showMonth(month, m_months, m_figures->figures().isUnread(month));
+    m_pages->setTabText(m_pages->indexOf(m_keptStates),
+                        u"&Předchozí stavy měsíce (%1)"_s.arg(m_keptStates->stateCount()));
     m_chart->setAccessibleDescription(u"Teploty a srážky měsíce %1 po dnech"_s.arg(caption));
     if (m_figures->figures().isUnread(month)) {
         // Its days are not known, not empty.

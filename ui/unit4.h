@@ -19,7 +19,9 @@
 class DayTableModel;
 class Dialogs;
 class ErrorReport;
+class KeptStatesPage;
 class MonthChart;
+class MonthEditor;
 class QComboBox;
 class QLabel;
 class QListView;
@@ -31,14 +33,15 @@ class YearTableModel;
 class YearWorkbook;
 
 // The overview: the year's figures from the saved month files, a chart of one
-// month, and the exports for a spreadsheet and for print. The month files are
-// only ever read here.
+// month, its kept states, and the exports for a spreadsheet and for print.
+// The month files are only ever read here; a kept state is taken back
+// through `editor`, which saves as "Uložit" does.
 class TForm4 : public QWidget {
     Q_OBJECT
 
 public:
     // Every failure of its handlers goes to `errorReport`, as the main window's do.
-    TForm4(Dialogs &dialogs, ErrorReport &errorReport, QWidget *parent = nullptr);
+    TForm4(Dialogs &dialogs, ErrorReport &errorReport, MonthEditor &editor, QWidget *parent = nullptr);
     ~TForm4() override;
 
     // Reads the saved months again, a month's load or a part of its lines at
@@ -75,6 +78,7 @@ private:
     void createYearTable();
     void createMonthPages();
     void createUnreadableList();
+    void createKeptStatesPage();
     void createButtons();
     void layOut();
     // Runs a handler; any failure reaches the error report, and the window goes on.
@@ -103,6 +107,7 @@ private:
 
     Dialogs &m_dialogs;
     ErrorReport &m_errorReport;
+    MonthEditor &m_editor;
     // The year's lines, shared with a workbook being written: a refresh then
     // reads into a new year and leaves that one as the workbook started.
     std::shared_ptr<logbook::YearLines> m_months = std::make_shared<logbook::YearLines>();
@@ -124,6 +129,7 @@ private:
     QTableView *m_dayTable = nullptr;
     QLabel *m_monthFigures = nullptr;
     MonthChart *m_chart = nullptr;
+    KeptStatesPage *m_keptStates = nullptr;
     RecordListModel *m_unreadableLines = nullptr;
     QListView *m_unreadable = nullptr;
     QLabel *m_saved = nullptr;

@@ -95,7 +95,7 @@ void TextsDrawnTest::everyCharacterLeavesInkApartFromItsNeighbours_data()
     addTextsOf(*fixture.form, u"Form1"_s);
     addTextsOf(*fixture.form2, u"Form2"_s);
     // The overview as it opens on a month, and the headings of its table.
-    auto *form4 = new TForm4(fixture.dialogs, fixture.errorReport, fixture.form.get());
+    auto *form4 = new TForm4(fixture.dialogs, fixture.errorReport, *fixture.form, fixture.form.get());
     form4->refresh(1);
     QTRY_VERIFY(!form4->reading());
     addTextsOf(*form4, u"Form4"_s);

@@ -147,7 +147,7 @@ void OverviewTest::init()
         if (other != 3)
             m_fixture->writeLog(uitest::stem(other) + u".oblak"_s, QByteArray());
     }
-    m_form4 = new TForm4(m_fixture->dialogs, m_fixture->errorReport, m_fixture->form.get());
+    m_form4 = new TForm4(m_fixture->dialogs, m_fixture->errorReport, *m_fixture->form, m_fixture->form.get());
     form().setOverviewWindow(m_form4);
     QVERIFY(uitest::showForm(*m_fixture));
 }

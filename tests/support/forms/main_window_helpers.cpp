@@ -150,7 +150,7 @@ TForm4 *openOverviewOnJanuary(FormFixture &fixture, const QByteArray &january)
     fixture.writeLog(u"leden.oblak"_s, january);
     for (int other = 2; other <= 12; ++other)
         fixture.writeLog(stem(other) + u".oblak"_s, QByteArray());
-    auto *overview = new TForm4(fixture.dialogs, fixture.errorReport, fixture.form.get());
+    auto *overview = new TForm4(fixture.dialogs, fixture.errorReport, *fixture.form, fixture.form.get());
     fixture.form->setOverviewWindow(overview);
     if (!showForm(fixture) || !click(control(*fixture.form, u"Label23"_s))
         || !QTest::qWaitFor([overview] { return !overview->reading(); }) || !QTest::qWaitForWindowExposed(overview))
