@@ -18,7 +18,7 @@ class KeptStateListModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    enum Column { ReplacedColumn, FileColumn, LinesColumn, ColumnCount };
+    enum Column { ReplacedColumn, LinesColumn, FileColumn, ColumnCount };
 
     using QAbstractTableModel::QAbstractTableModel;
 

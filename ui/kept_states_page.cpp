@@ -100,6 +100,9 @@ void KeptStatesPage::createControls()
     m_stateTable->setTabKeyNavigation(false);
     m_stateTable->setWordWrap(false);
     m_stateTable->verticalHeader()->hide();
+    // A state a line of text high, as the days are.
+    m_stateTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_stateTable->verticalHeader()->setDefaultSectionSize(m_stateTable->fontMetrics().height() + 4);
     m_stateTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_stateTable->horizontalHeader()->setStretchLastSection(true);
     // The page shows the table first, as the tab is chosen.

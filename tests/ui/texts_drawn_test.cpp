@@ -15,9 +15,13 @@
 #include "ui/year_table_model.h"
 
 #include <QAbstractButton>
+#include <QDir>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 
@@ -95,10 +99,19 @@ void TextsDrawnTest::everyCharacterLeavesInkApartFromItsNeighbours_data()
     addTextsOf(*fixture.form, u"Form1"_s);
     addTextsOf(*fixture.form2, u"Form2"_s);
     // The overview as it opens on a month, and the headings of its table.
+    // January has a kept state, for the page of kept states to show and take back.
+    QVERIFY(QDir().mkpath(u"zálohy"_s));
+    QFile kept(u"zálohy/leden.oblak.2026-12-15-0800UTC"_s);
+    QVERIFY(kept.open(QIODevice::WriteOnly) && kept.write("1.1.     7:00\r\n") > 0);
+    kept.close();
     auto *form4 = new TForm4(fixture.dialogs, fixture.errorReport, *fixture.form, fixture.form.get());
+    fixture.form->setOverviewWindow(form4);
     form4->refresh(1);
     QTRY_VERIFY(!form4->reading());
     addTextsOf(*form4, u"Form4"_s);
+    auto *keptStates = form4->findChild<QWidget *>(u"KeptStates"_s);
+    QVERIFY(keptStates);
+    addTextsOf(*keptStates, u"Form4 kept states"_s);
     const auto *table = form4->findChild<QTableView *>(u"YearTable"_s);
     QVERIFY(table);
     for (int column = 0; column < table->model()->columnCount(); ++column) {
@@ -113,12 +126,22 @@ void TextsDrawnTest::everyCharacterLeavesInkApartFromItsNeighbours_data()
 
     // The dialogs' messages, as the handlers ask them: the way back to the
     // menu answered No, then on the entry screen a delete answered No and an
-    // add with an empty time.
+    // add with an empty time; in the overview, taking January back answered
+    // No, and again once a line is added and not saved.
     QVERIFY(uitest::click(uitest::control(*fixture.form, u"Button29"_s)));
     QVERIFY(uitest::click(uitest::control(*fixture.form, u"Button4"_s)));
     QVERIFY(uitest::click(uitest::control(*fixture.form, u"Button2"_s)));
     QVERIFY(uitest::click(uitest::control(*fixture.form, u"Button3"_s)));
-    QCOMPARE(fixture.dialogs.shown.size(), 3);
+    QVERIFY(uitest::click(uitest::control(*fixture.form, u"Label23"_s)));
+    QTRY_VERIFY(!form4->reading());
+    QVERIFY(QTest::qWaitForWindowExposed(form4));
+    form4->findChild<QTabWidget *>(u"Pages"_s)->setCurrentWidget(keptStates);
+    auto *takeBack = form4->findChild<QPushButton *>(u"TakeBack"_s);
+    QVERIFY(uitest::click(takeBack));
+    uitest::type(uitest::control(*fixture.form, u"Edit2"_s), u"7:00"_s);
+    QVERIFY(uitest::click(uitest::control(*fixture.form, u"Button3"_s)));
+    QVERIFY(uitest::click(takeBack));
+    QCOMPARE(fixture.dialogs.shown.size(), 5);
     for (const ScriptedDialogs::Shown &shown : std::as_const(fixture.dialogs.shown)) {
         if (shown.kind == ScriptedDialogs::Shown::Confirmation)
             addTextsOf(*makeConfirmationBox(nullptr, shown.text), u"Confirmation: "_s + shown.text);

@@ -182,7 +182,7 @@ void TakingBackTest::aDeletedLineIsTakenBackAndTheStateItReplacesIsKept()
     QCOMPARE(QApplication::focusWidget(), states);
     QCOMPARE(states->model()->rowCount(), 1);
     QCOMPARE(states->currentIndex().row(), 0);
-    QTRY_COMPARE(tableRow(states, 0).mid(1), (QStringList{u"leden.oblak"_s, u"3"_s}));
+    QTRY_COMPARE(tableRow(states, 0).mid(1), (QStringList{u"3"_s, u"leden.oblak"_s}));
     expectTheSaveAt(tableRow(states, 0).first());
     auto *onlyThen = overviewChild<QListView>("OnlyThen");
     auto *onlyNow = overviewChild<QListView>("OnlyNow");
@@ -230,7 +230,7 @@ void TakingBackTest::aDeletedLineIsTakenBackAndTheStateItReplacesIsKept()
     QCOMPARE(overviewChild<QLabel>("StateNote")->text(), u"Měsíc má nyní právě řádky tohoto stavu."_s);
     auto *pages = overviewChild<QTabWidget>("Pages");
     QCOMPARE(pages->tabText(pages->currentIndex()), u"&Předchozí stavy měsíce (2)"_s);
-    QTRY_COMPARE(tableRow(states, 0).mid(1), (QStringList{u"leden.oblak"_s, u"2"_s}));
+    QTRY_COMPARE(tableRow(states, 0).mid(1), (QStringList{u"2"_s, u"leden.oblak"_s}));
     expectTheSaveAt(tableRow(states, 0).first(), u" (2. v téže minutě)"_s);
 
     // And taking back is itself taken back.

@@ -5,6 +5,7 @@
 // Renders the program's windows and dialogs offscreen into PNG files, one per
 // screen or window, for the README and for checking the layout by eye.
 #include "app/error_report_box.h"
+#include "logbook/month_log.h"
 #include "logbook/record_line.h"
 #include "support/fakes/fakes.h"
 #include "ui/dialogs.h"
@@ -221,7 +222,10 @@ void pictureSideWindows(Studio &studio)
     studio.save(&help, u"help"_s);
     TForm3 calendar;
     studio.save(&calendar, u"calendar"_s);
-    TForm4 overview(studio.dialogs(), studio.errorReport());
+    // The main window, unseen, is where the overview takes a state back.
+    auto owner = studio.newMainWindow();
+    owner->hide();
+    TForm4 overview(studio.dialogs(), studio.errorReport(), *owner);
     overview.refresh(7);
     while (overview.reading())
         QCoreApplication::processEvents();
@@ -242,6 +246,17 @@ void pictureSideWindows(Studio &studio)
     save.selectFile(u"oblakan-výkaz.pdf"_s);
     studio.save(&save, u"save-dialog"_s);
 #endif
+    // Two of July's lines deleted by mistake and saved: the state before is
+    // kept, and the page shows the lines it has.
+    logbook::LineList fewer = logbook::loadMonth(7);
+    fewer.erase(5);
+    fewer.erase(5);
+    logbook::saveMonth(7, fewer, {"2026-12-16-0905UTC"});
+    overview.refresh(7);
+    while (overview.reading())
+        QCoreApplication::processEvents();
+    overview.findChild<QTabWidget *>(u"Pages"_s)->setCurrentWidget(overview.findChild<QWidget *>(u"KeptStates"_s));
+    studio.save(&overview, u"overview-kept-states"_s);
 }
 
 void pictureDialogs(Studio &studio)
