@@ -49,10 +49,11 @@ struct Entry {
         Other,        // a folder, a pipe, a device, or a name that cannot be looked at
     };
     Kind kind = Kind::Missing;
-    std::uint64_t size = 0;  // of a file
-    bool readOnly = false;   // a file the system marks so (Windows), which no save replaces
-    std::uint32_t links = 1; // of a file: its names, more than one where it has another
-    FileId id{};             // of a file
+    std::uint64_t size = 0;    // of a file
+    bool readOnly = false;     // a file the system marks so (Windows), which no save replaces
+    std::uint32_t links = 1;   // of a file: its names, more than one where it has another
+    FileId id{};               // of a file
+    std::uint64_t changed = 0; // of a file: when it was last written
 };
 
 // A file held for a save, from before the state it holds is kept until it is

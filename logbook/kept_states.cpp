@@ -91,28 +91,47 @@ bool holds(const std::string &path, const NewContent &content)
     return whole && same && atEnd(file);
 }
 
+// Which of the files `others` hold the same bytes as the file `first`, all
+// of `size` bytes, each read once; not those that cannot be read.
+std::vector<bool> sameBytesAs(const std::string &first, const std::vector<std::string> &others, std::uint64_t size)
+{
+    std::vector<bool> same(others.size(), false);
+    FileReader reference(first);
+    if (!reference.opened())
+        return same;
+    std::vector<std::unique_ptr<FileReader>> readers;
+    for (std::size_t i = 0; i < others.size(); ++i) {
+        readers.push_back(std::make_unique<FileReader>(others[i]));
+        same[i] = readers.back()->opened();
+    }
+    const std::size_t room = pieceFor(size);
+    const auto buffers = std::make_unique_for_overwrite<char[]>(2 * room);
+    char *const mine = buffers.get();
+    char *const theirs = mine + room;
+    while (std::ranges::any_of(same, [](bool alike) { return alike; })) {
+        const long long got = readFully(reference, mine, room);
+        if (got < 0)
+            return std::vector<bool>(others.size(), false);
+        for (std::size_t i = 0; i < others.size(); ++i) {
+            if (same[i]
+                && (readFully(*readers[i], theirs, room) != got
+                    || std::memcmp(mine, theirs, static_cast<std::size_t>(got)) != 0))
+                same[i] = false;
+        }
+        if (got < static_cast<long long>(room))
+            break;
+    }
+    return same;
+}
+
 // Whether the files at `a` and `b` hold the same bytes, by their sizes first;
 // not when either cannot be read.
 bool sameFiles(const std::string &a, const std::string &b)
 {
     const Entry first = file_access::look(a);
     const Entry second = file_access::look(b);
-    if (first.kind != Entry::Kind::File || second.kind != Entry::Kind::File || first.size != second.size)
-        return false;
-    FileReader mine(a);
-    FileReader theirs(b);
-    if (!mine.opened() || !theirs.opened())
-        return false;
-    const std::size_t room = pieceFor(first.size);
-    const auto buffers = std::make_unique_for_overwrite<char[]>(2 * room);
-    for (;;) {
-        const long long got = readFully(mine, buffers.get(), room);
-        if (got < 0 || readFully(theirs, buffers.get() + room, room) != got
-            || std::memcmp(buffers.get(), buffers.get() + room, static_cast<std::size_t>(got)) != 0)
-            return false;
-        if (got < static_cast<long long>(room))
-            return true;
-    }
+    return first.kind == Entry::Kind::File && second.kind == Entry::Kind::File && first.size == second.size
+        && sameBytesAs(a, {b}, first.size).front();
 }
 
 bool isDigits(std::string_view text)
@@ -340,10 +359,38 @@ void KeptStates::keep(const std::string &file, const file_access::HeldFile &held
     // year starts with twelve.
     if (entry.kind != Entry::Kind::File || entry.size == 0)
         return;
+    if (file == m_files.front())
+        findCopiesLikePrimary(entry);
     if (!FileReader(file).opened())
         keepOne(file, entry, Ways::LinkCopyOrMove);
-    else if (!isSafe(file, entry))
+    else if (!isLikePrimary(file, entry) && !isSafe(file, entry))
         keepOne(file, entry, m_monthUnread ? Ways::LinkCopyOrMove : Ways::LinkOrCopy);
+}
+
+void KeptStates::findCopiesLikePrimary(const Entry &primary)
+{
+    std::vector<std::string> sameSize;
+    std::vector<Entry> entries;
+    for (std::size_t index = 1; index < m_files.size(); ++index) {
+        Entry entry = file_access::look(m_files[index]);
+        if (entry.kind == Entry::Kind::File && entry.size == primary.size) {
+            sameSize.push_back(m_files[index]);
+            entries.push_back(entry);
+        }
+    }
+    const std::vector<bool> alike = sameBytesAs(m_files.front(), sameSize, primary.size);
+    for (std::size_t i = 0; i < sameSize.size(); ++i) {
+        if (alike[i])
+            m_likePrimary.push_back({sameSize[i], entries[i]});
+    }
+}
+
+bool KeptStates::isLikePrimary(const std::string &file, const Entry &entry) const
+{
+    return std::ranges::any_of(m_likePrimary, [&](const Judged &judged) {
+        return judged.file == file && judged.entry.id == entry.id && judged.entry.size == entry.size
+            && judged.entry.changed == entry.changed;
+    });
 }
 
 bool KeptStates::isSafe(const std::string &file, const Entry &entry)

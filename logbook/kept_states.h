@@ -118,6 +118,12 @@ private:
     // How a state may be kept: from the cheapest way on.
     enum class Ways { LinkOrCopy, LinkCopyOrMove, Move };
 
+    // The copies that hold what the primary holds as it is held are as safe
+    // as it is, once it is replaced: kept with it, or the newest state kept.
+    // They are told in one reading of all, and trusted at their own hold
+    // while no save has replaced them and nothing has written them since.
+    void findCopiesLikePrimary(const file_access::Entry &primary);
+    bool isLikePrimary(const std::string &file, const file_access::Entry &entry) const;
     bool isSafe(const std::string &file, const file_access::Entry &entry);
     void keepOne(const std::string &file, const file_access::Entry &entry, Ways ways);
 
@@ -126,6 +132,11 @@ private:
     std::string_view m_stamp;
     bool m_monthUnread;
     std::vector<Kept> m_kept;
+    struct Judged {
+        std::string file;
+        file_access::Entry entry; // as it was when it was found like the primary
+    };
+    std::vector<Judged> m_likePrimary;
     int m_attempt = 0; // of this save's names, once it has one
     bool m_madeFolder = false;
 };

@@ -227,6 +227,8 @@ Entry entryOf(const BY_HANDLE_FILE_INFORMATION &info)
     entry.links = info.nNumberOfLinks;
     entry.id = {info.dwVolumeSerialNumber,
                 (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
+    entry.changed =
+        (static_cast<std::uint64_t>(info.ftLastWriteTime.dwHighDateTime) << 32) | info.ftLastWriteTime.dwLowDateTime;
     return entry;
 }
 

@@ -256,6 +256,37 @@ TEST(KeptStates, ASaveThatReplacesNothingLeavesNoFolder)
     EXPECT_EQ(filesUnder("log"), januaryHolding("old\r\n"));
 }
 
+// The copies are compared with the primary once, as it is held; one written
+// in place before its own hold is compared again and kept.
+TEST(KeptStates, ACopyWrittenInPlaceAfterThePrimaryWasSavedIsKept)
+{
+    ScratchFolder scratch;
+    writeJanuary("old\r\n");
+    // Last written an hour ago, as a month is, so that a write now shows.
+    for (const std::string &path : monthFiles(1))
+        fs::last_write_time(path, fs::last_write_time(path) - std::chrono::hours(1));
+    const logbook::LineList lines = lineListOf({"new"});
+    const logbook::file_access::ByteSource content = [&lines](const logbook::LineList::ByteSink &sink) {
+        return lines.writeFileBytes(sink);
+    };
+    const std::vector<std::string> files = monthFiles(1);
+    logbook::KeptStates states(files, {content, lines.fileSize()}, testStamp, false);
+    {
+        logbook::file_access::HeldFile primary(files[0]);
+        states.keep(files[0], primary);
+        primary.replace(content);
+    }
+    // By hand, the same length; the file stays the same file.
+    writeFile(files[1], "odd\r\n");
+    for (const std::string &copy : {files[1], files[2]}) {
+        logbook::file_access::HeldFile held(copy);
+        states.keep(copy, held);
+        held.replace(content);
+    }
+
+    EXPECT_EQ(keptStates(), (Files{{kept("leden.oblak"), "old\r\n"}, {kept("leden.csv"), "odd\r\n"}}));
+}
+
 TEST(KeptStates, AMonthFileWithAnotherNameIsKeptAsACopy)
 {
     ScratchFolder scratch;
