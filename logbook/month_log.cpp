@@ -18,16 +18,12 @@ namespace logbook {
 
 LineList loadMonth(int month)
 {
-    const std::string_view stem = logbook::month(month).stem;
-    const std::string primary = monthFilePath(stem, FileKind::Primary);
+    const std::string primary = monthFilePath(logbook::month(month).stem, FileKind::Primary);
     file_access::FileBytes file = file_access::readShared(primary);
-    // A save killed between keeping a state and replacing the file leaves
-    // them one file with two names.
-    for (FileKind kind : saveOrder) {
-        const std::string path = monthFilePath(stem, kind);
-        if (kind == FileKind::Primary ? file.links > 1 : file_access::look(path).links > 1)
-            separateKeptStates(path);
-    }
+    // A save killed between keeping the state of the file and replacing it
+    // leaves them one file with two names (a copy's, the next save mends).
+    if (file.links > 1)
+        separateKeptStates(primary);
     return LineList::adoptFileBytes(std::move(file.data), file.size);
 }
 

@@ -12,8 +12,8 @@ namespace logbook {
 
 // The lines of month `month`'s primary file, in file order. Throws
 // LogbookError before giving anything back when the file cannot be read.
-// A kept state that is a second name of one of the month's files is given a
-// file of its own (see separateKeptStates).
+// A kept state that is a second name of the primary file is given a file of
+// its own (see separateKeptStates).
 LineList loadMonth(int month);
 
 // What a save needs to know beside the lines.
