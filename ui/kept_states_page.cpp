@@ -66,6 +66,14 @@ QListView *lineList(QWidget *parent, RecordListModel *lines, const QString &name
     return view;
 }
 
+QLabel *wrappedLabel(QWidget *parent, const QString &name)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    return label;
+}
+
 QString linesCounted(std::size_t count) { return u"(řádků: %1)"_s.arg(static_cast<qulonglong>(count)); }
 
 } // namespace
@@ -85,9 +93,7 @@ KeptStatesPage::~KeptStatesPage() = default;
 
 void KeptStatesPage::createControls()
 {
-    m_heading = new QLabel(this);
-    m_heading->setObjectName(u"KeptStatesHeading"_s);
-    m_heading->setWordWrap(true);
+    m_heading = wrappedLabel(this, u"KeptStatesHeading"_s);
 
     m_states = new KeptStateListModel(this);
     m_stateTable = new QTableView(this);
@@ -110,19 +116,13 @@ void KeptStatesPage::createControls()
 
     m_onlyThen = new RecordListModel(this);
     m_onlyThenList = lineList(this, m_onlyThen, u"OnlyThen"_s, u"Řádky tohoto stavu, které měsíc nyní nemá"_s);
-    m_onlyThenLabel = new QLabel(this);
-    m_onlyThenLabel->setObjectName(u"OnlyThenLabel"_s);
-    m_onlyThenLabel->setWordWrap(true);
+    m_onlyThenLabel = wrappedLabel(this, u"OnlyThenLabel"_s);
     m_onlyThenLabel->setBuddy(m_onlyThenList);
     m_onlyNow = new RecordListModel(this);
     m_onlyNowList = lineList(this, m_onlyNow, u"OnlyNow"_s, u"Řádky, které měsíc má nyní a tento stav neměl"_s);
-    m_onlyNowLabel = new QLabel(this);
-    m_onlyNowLabel->setObjectName(u"OnlyNowLabel"_s);
-    m_onlyNowLabel->setWordWrap(true);
+    m_onlyNowLabel = wrappedLabel(this, u"OnlyNowLabel"_s);
     m_onlyNowLabel->setBuddy(m_onlyNowList);
-    m_stateNote = new QLabel(this);
-    m_stateNote->setObjectName(u"StateNote"_s);
-    m_stateNote->setWordWrap(true);
+    m_stateNote = wrappedLabel(this, u"StateNote"_s);
 
     m_takeBack = new QPushButton(u"Vrátit &tento stav…"_s, this);
     m_takeBack->setObjectName(u"TakeBack"_s);
