@@ -53,13 +53,15 @@ struct Entry {
     bool readOnly = false;     // a file the system marks so (Windows), which no save replaces
     std::uint32_t links = 1;   // of a file: its names, more than one where it has another
     FileId id{};               // of a file
-    std::uint64_t changed = 0; // of a file: when it was last written
+    std::uint64_t changed = 0; // of a file: when it last changed, which no program sets back
 };
 
 // A file held for a save, from before the state it holds is kept until it is
 // replaced, so that the state kept is the one replaced: no other save can
-// hold it meanwhile (on POSIX by an exclusive lock, on Windows by sharing it
-// only for reading, which also keeps other programs from writing it).
+// hold it meanwhile (on POSIX by an exclusive lock; on Windows by sharing it
+// only for reading, which also keeps other programs from writing it, and by
+// the new copy made beside it at once, which keeps other saves out also in
+// the moment the file is closed to be renamed over).
 class HeldFile {
 public:
     // Holds the file at `path`, made empty where it is missing (and removed

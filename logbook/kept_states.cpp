@@ -349,7 +349,7 @@ void KeptStates::setAsideInTheWay(const std::string &file)
 {
     const Entry entry = file_access::look(file);
     if (m_monthUnread && entry.kind == Entry::Kind::Other)
-        keepOne(file, entry, Ways::Move);
+        keepOne(file, entry, How::Moved);
 }
 
 void KeptStates::keep(const std::string &file, const file_access::HeldFile &held)
@@ -361,10 +361,10 @@ void KeptStates::keep(const std::string &file, const file_access::HeldFile &held
         return;
     if (file == m_files.front())
         findCopiesLikePrimary(entry);
-    if (!FileReader(file).opened())
-        keepOne(file, entry, Ways::LinkCopyOrMove);
-    else if (!isLikePrimary(file, entry) && !isSafe(file, entry))
-        keepOne(file, entry, m_monthUnread ? Ways::LinkCopyOrMove : Ways::LinkOrCopy);
+    // A file that cannot be read is linked; never moved, which would let go
+    // of the path it holds.
+    if (!FileReader(file).opened() || (!isLikePrimary(file, entry) && !isSafe(file, entry)))
+        keepOne(file, entry, How::Linked);
 }
 
 void KeptStates::findCopiesLikePrimary(const Entry &primary)
@@ -411,7 +411,7 @@ bool KeptStates::isSafe(const std::string &file, const Entry &entry)
                                [&file](const std::string &other) { return !other.empty() && sameFiles(file, other); });
 }
 
-void KeptStates::keepOne(const std::string &file, const Entry &entry, Ways ways)
+void KeptStates::keepOne(const std::string &file, const Entry &entry, How way)
 {
     const std::string folder(keptStatesFolder);
     int firstAttempt = m_attempt;
@@ -428,18 +428,20 @@ void KeptStates::keepOne(const std::string &file, const Entry &entry, Ways ways)
         throw LogbookError(unableToCreate(keptStatePath(file, m_stamp, firstAttempt)));
     }
     m_madeFolder = m_madeFolder || madeFolder;
-    // A file with another name is never linked nor moved: writing it through
-    // that name would change the state kept.
+    // A file with another name is never linked: writing it through that
+    // name would change the state kept.
     const bool otherNames = entry.kind == Entry::Kind::File && entry.links > 1;
+    // Room for the record first, so that nothing kept goes unrecorded.
+    m_kept.reserve(m_kept.size() + 1);
     for (int attempt = firstAttempt; attempt <= attemptsPerStamp; ++attempt) {
         std::string to = keptStatePath(file, m_stamp, attempt);
         SetAside result = SetAside::Refused;
-        How how = How::Moved;
-        if (ways != Ways::Move) {
-            if (!otherNames) {
+        How how = way;
+        if (way == How::Moved) {
+            result = file_access::moveWithoutReplacing(file, to);
+        } else {
+            if (!otherNames)
                 result = file_access::linkWithoutReplacing(file, to);
-                how = How::Linked;
-            }
             if (result == SetAside::Refused) {
                 result = copyWhole(file, to);
                 how = How::Copied;
@@ -447,25 +449,17 @@ void KeptStates::keepOne(const std::string &file, const Entry &entry, Ways ways)
             if (result == SetAside::Unwritable)
                 throw LogbookError(unableToCreate(to));
         }
-        if (result == SetAside::Refused && ways != Ways::LinkOrCopy && !otherNames) {
-            result = file_access::moveWithoutReplacing(file, to);
-            how = How::Moved;
-        }
         if (result == SetAside::Done) {
             m_kept.push_back({file, std::move(to), how});
             m_attempt = m_attempt ? m_attempt : attempt;
-            try {
-                // Durable before the file it keeps is replaced: the new
-                // folder's own entry, and a name moved out of log/ too.
-                file_access::syncFolder(folder);
-                if (madeFolder)
-                    file_access::syncFolder(".");
-                if (how == How::Moved)
-                    file_access::syncFolder(file.substr(0, file.rfind('/')));
-            } catch (const LogbookError &) {
-                giveBack(file);
-                throw;
-            }
+            // Durable before the file it keeps is replaced: the new folder's
+            // own entry, and a name moved out of log/ too. Should a sync fail,
+            // the save gives back what it kept of the file.
+            file_access::syncFolder(folder);
+            if (madeFolder)
+                file_access::syncFolder(".");
+            if (how == How::Moved)
+                file_access::syncFolder(file.substr(0, file.rfind('/')));
             return;
         }
         if (result != SetAside::NameTaken)

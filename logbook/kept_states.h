@@ -18,7 +18,7 @@ namespace logbook {
 
 // Where every state of a month's files that a save replaces is kept: beside
 // log/, never in it, since a new year starts by copying log/ away whole.
-// Nothing in it is ever removed.
+// A state is never removed once the file it keeps has been replaced.
 inline constexpr std::string_view keptStatesFolder = "zálohy";
 
 // The stamp of a save made at `when`: its minute in UTC, "2026-12-18-0830UTC",
@@ -81,7 +81,9 @@ public:
     // For a save of `content` to the month's `files`, the primary first.
     // `monthUnread`: the month's files failed to load, so whatever stands in
     // the way of the save is kept aside for it to go through. The states one
-    // save keeps share the end of their names, the first free for all files.
+    // save keeps share the end of their names, the first free for all files
+    // when it keeps its first, unless another save of the same minute takes
+    // it meanwhile for one of them.
     KeptStates(std::vector<std::string> files, const NewContent &content, std::string_view stamp, bool monthUnread);
     KeptStates(const KeptStates &) = delete;
     KeptStates &operator=(const KeptStates &) = delete;
@@ -96,16 +98,16 @@ public:
     // state this save kept, or the newest state kept of itself or of the
     // primary before this save, nor where it is empty. It is linked there
     // where the file system has hard links and the file has no other name,
-    // else copied whole; one that cannot be read is linked or, having no other
-    // name, moved. Fails with "Unable to create file" naming the kept state
-    // that could not be made, or the month's file that can be neither kept
-    // nor moved, and then keeps nothing of it. The kept name is durable before
-    // this returns.
+    // else copied whole; one that cannot be read is linked or not kept. Fails
+    // with "Unable to create file" naming the kept state that could not be
+    // made, or the month's file that can be neither linked nor copied; what it
+    // kept then is for giveBack. The kept name is durable before this returns.
     void keep(const std::string &file, const file_access::HeldFile &held);
 
-    // The save stopped before replacing `file`, which it still holds: what
-    // was kept of it is given back (what was moved aside is moved back), since
-    // the file is still in place. No other save can have relied on it.
+    // The save stopped before replacing `file`: what was kept of it is given
+    // back (what was moved aside is moved back), since the file is still in
+    // place. The save still holds the file, where it could be held, so that
+    // no other save has kept anything of it in the meantime.
     void giveBack(const std::string &file);
 
 private:
@@ -115,17 +117,20 @@ private:
         std::string path; // in zálohy/
         How how;
     };
-    // How a state may be kept: from the cheapest way on.
-    enum class Ways { LinkOrCopy, LinkCopyOrMove, Move };
 
     // The copies that hold what the primary holds as it is held are as safe
     // as it is, once it is replaced: kept with it, or the newest state kept.
     // They are told in one reading of all, and trusted at their own hold
-    // while no save has replaced them and nothing has written them since.
+    // while no save has replaced them (a save puts a new file in place) and
+    // their change time says nothing has written them since. That time goes
+    // a clock tick at a time: a write it missed would have to come within
+    // the tick of the copy's last change, which a save made a moment before.
     void findCopiesLikePrimary(const file_access::Entry &primary);
     bool isLikePrimary(const std::string &file, const file_access::Entry &entry) const;
     bool isSafe(const std::string &file, const file_access::Entry &entry);
-    void keepOne(const std::string &file, const file_access::Entry &entry, Ways ways);
+    // Keeps `file` in zálohy/ by `way`: Moved, or Linked where it may be,
+    // else Copied.
+    void keepOne(const std::string &file, const file_access::Entry &entry, How way);
 
     std::vector<std::string> m_files;
     NewContent m_content;

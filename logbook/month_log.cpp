@@ -33,14 +33,15 @@ namespace {
 // Returns the folder whose entry changed.
 std::string saveFile(KeptStates &kept, const std::string &file, const file_access::ByteSource &content)
 {
-    kept.setAsideInTheWay(file);
     std::optional<file_access::HeldFile> held;
     try {
+        kept.setAsideInTheWay(file);
         held.emplace(file);
         kept.keep(file, *held);
         return held->replace(content);
-    } catch (const LogbookError &) {
-        // Still held, so that no other save relies on what goes back.
+    } catch (...) {
+        // Before the hold is let go, so that no other save keeps anything of
+        // the file until what this one kept of it has gone back.
         kept.giveBack(file);
         throw;
     }

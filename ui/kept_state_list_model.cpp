@@ -14,8 +14,10 @@ void KeptStateListModel::setStates(std::vector<logbook::KeptState> states)
 {
     beginResetModel();
     m_rows.clear();
-    for (logbook::KeptState &state : states)
-        m_rows.push_back({std::move(state), std::nullopt, false});
+    for (logbook::KeptState &state : states) {
+        const auto counted = m_counts.find(state.path);
+        m_rows.push_back({std::move(state), counted == m_counts.end() ? std::nullopt : std::optional(counted->second)});
+    }
     m_nextCounted = 0;
     endResetModel();
 }
@@ -36,15 +38,21 @@ std::optional<int> KeptStateListModel::rowOf(const std::string &path) const
 
 bool KeptStateListModel::countNext()
 {
+    while (m_nextCounted < m_rows.size() && m_rows[m_nextCounted].count)
+        ++m_nextCounted;
     if (m_nextCounted >= m_rows.size())
         return false;
     Row &row = m_rows[m_nextCounted];
+    Count count;
     try {
-        row.lines = logbook::loadKeptState(row.state).size();
-    } catch (const logbook::LogbookError &) {
-        // A folder kept whole, or a file that cannot be read now.
-        row.unreadable = true;
+        count.lines = logbook::loadKeptState(row.state).size();
+    } catch (const std::exception &) {
+        // A folder kept whole, a file that cannot be read now, or one too
+        // large for the memory left.
+        count.unreadable = true;
     }
+    row.count = count;
+    m_counts[row.state.path] = count;
     const QModelIndex counted = index(static_cast<int>(m_nextCounted), LinesColumn);
     ++m_nextCounted;
     emit dataChanged(counted, counted, {Qt::DisplayRole});
@@ -73,9 +81,9 @@ QVariant KeptStateListModel::data(const QModelIndex &index, int role) const
     case FileColumn:
         return fileName(row.state);
     case LinesColumn:
-        if (row.unreadable)
-            return u"nelze přečíst"_s;
-        return row.lines ? QString::number(*row.lines) : u"…"_s;
+        if (!row.count)
+            return u"…"_s;
+        return row.count->unreadable ? u"nelze přečíst"_s : QString::number(row.count->lines);
     }
     return {};
 }
@@ -109,6 +117,14 @@ QString KeptStateListModel::replacedAt(const logbook::KeptState &state)
                        .arg(when.date().year())
                        .arg(when.time().hour())
                        .arg(when.time().minute(), 2, 10, QChar(u'0'));
+    // The hour repeated when summer time ends is told by its time; a name in
+    // local time does not tell which it was.
+    const auto sameClock = [&when](int hours) {
+        const QDateTime other = when.addSecs(hours * 3600);
+        return other.date() == when.date() && other.time() == when.time();
+    };
+    if (kept.utc && (sameClock(-1) || sameClock(1)))
+        text += when.isDaylightTime() ? u" letního času"_s : u" zimního času"_s;
     if (state.attempt > 1)
         text += u" (%1. v téže minutě)"_s.arg(state.attempt);
     return text;

@@ -9,6 +9,8 @@
 #include <QAbstractTableModel>
 
 #include <optional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 // The states kept of one month's files, newest first: when the save that
@@ -27,7 +29,8 @@ public:
     // The row of the state kept at `path`, if it is listed.
     std::optional<int> rowOf(const std::string &path) const;
     // Counts the lines of the next state whose lines are not counted yet;
-    // false when all are.
+    // false when all are. A state's count is kept for when it is listed
+    // again: nothing writes a kept state after it has its name.
     bool countNext();
 
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -43,11 +46,15 @@ public:
     static QString fileName(const logbook::KeptState &state);
 
 private:
+    struct Count {
+        std::size_t lines = 0;
+        bool unreadable = false;
+    };
     struct Row {
         logbook::KeptState state;
-        std::optional<std::size_t> lines; // none until counted
-        bool unreadable = false;
+        std::optional<Count> count; // none until counted
     };
     std::vector<Row> m_rows;
     std::size_t m_nextCounted = 0;
+    std::unordered_map<std::string, Count> m_counts; // by path
 };

@@ -24,6 +24,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSignalBlocker>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -53,6 +54,9 @@ QListView *lineList(QWidget *parent, RecordListModel *lines, const QString &name
     view->setContextMenuPolicy(Qt::ActionsContextMenu);
     QObject::connect(copy, &QAction::triggered, view, [view, lines] {
         QModelIndexList selected = view->selectionModel()->selectedRows();
+        // Nothing selected yet: the line the keyboard is on.
+        if (selected.isEmpty() && view->currentIndex().isValid())
+            selected.append(view->currentIndex());
         std::sort(selected.begin(), selected.end());
         QString text;
         for (const QModelIndex &row : selected) {
@@ -175,17 +179,23 @@ void KeptStatesPage::showMonth(int month, std::shared_ptr<const logbook::YearLin
     m_heading->setText(
         stateCount()
             ? u"Stavy měsíce %1, jaké byly před uloženími, která je nahradila, nejnovější nahoře."_s.arg(caption)
-            : u"Měsíc %1 zatím nemá žádný předchozí stav: žádné uložení ho ještě nenahradilo."_s.arg(caption));
-    const std::optional<int> row = m_states->rowOf(selected);
-    if (stateCount())
-        m_stateTable->setCurrentIndex(m_states->index(row.value_or(0), 0));
-    // A reset leaves no row current, and the one made current may be the row
-    // that was: either way the lines shown go with the month shown now.
+            : u"Ve složce zálohy není žádný předchozí stav měsíce %1."_s.arg(caption));
+    if (stateCount()) {
+        // The lines are shown once below, for the month shown now.
+        const QSignalBlocker quiet(m_stateTable->selectionModel());
+        m_stateTable->setCurrentIndex(m_states->index(m_states->rowOf(selected).value_or(0), 0));
+    }
     showSelectedState();
     if (!m_counting) {
         m_counting = true;
         QTimer::singleShot(0, this, &KeptStatesPage::countOn);
     }
+}
+
+void KeptStatesPage::setReading(bool reading)
+{
+    m_reading = reading;
+    m_takeBack->setEnabled(m_stateKnown && !m_reading);
 }
 
 void KeptStatesPage::countOn()
@@ -210,8 +220,7 @@ void KeptStatesPage::showSelectedState()
             known = true;
             if (m_unread) {
                 onlyThen = state;
-                note = u"Soubor měsíce se nepodařilo přečíst: co má nyní, není známo. Vlevo jsou všechny řádky "
-                       "tohoto stavu."_s;
+                note = u"Soubor měsíce se nepodařilo přečíst: co má nyní, není známo."_s;
             } else {
                 onlyThen = logbook::linesLacking(state, now);
                 onlyNow = logbook::linesLacking(now, state);
@@ -219,15 +228,26 @@ void KeptStatesPage::showSelectedState()
                     note = u"Měsíc má nyní právě řádky tohoto stavu."_s;
             }
         } catch (const logbook::LogbookError &) {
-            note = u"Tento stav se nepodařilo přečíst: je to složka, nebo soubor, ke kterému nemáte přístup."_s;
+            note = u"Tento stav se nepodařilo přečíst (je to třeba složka, nebo soubor, ke kterému nemáte "
+                   "přístup)."_s;
         }
     }
-    m_onlyThenLabel->setText(u"&Ubyly od té doby, jsou jen v tomto stavu %1:"_s.arg(linesCounted(onlyThen.size())));
-    m_onlyNowLabel->setText(u"Př&ibyly od té doby, tento stav je neměl %1:"_s.arg(linesCounted(onlyNow.size())));
+    const bool compared = known && !m_unread;
+    m_onlyThenLabel->setText(
+        (compared ? u"&Ubyly od té doby, jsou jen v tomto stavu %1:"_s : u"Řádky tohoto stavu %1:"_s)
+            .arg(linesCounted(onlyThen.size())));
+    m_onlyNowLabel->setText(compared
+                                ? u"Př&ibyly od té doby, tento stav je neměl %1:"_s.arg(linesCounted(onlyNow.size()))
+                                : u"Př&ibyly od té doby: není známo"_s);
+    // A screen reader hears the counts and the note too.
+    m_onlyThenList->setAccessibleDescription(QString(m_onlyThenLabel->text()).remove(u'&'));
+    m_onlyNowList->setAccessibleDescription(QString(m_onlyNowLabel->text()).remove(u'&'));
+    m_takeBack->setAccessibleDescription(note);
     m_onlyThen->replaceLines(std::move(onlyThen));
     m_onlyNow->replaceLines(std::move(onlyNow));
     m_stateNote->setText(note);
-    m_takeBack->setEnabled(known);
+    m_stateKnown = known;
+    m_takeBack->setEnabled(m_stateKnown && !m_reading);
 }
 
 void KeptStatesPage::takeBack()

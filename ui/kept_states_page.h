@@ -38,6 +38,9 @@ public:
     void showMonth(int month, std::shared_ptr<const logbook::YearLines> months, bool unread);
     // How many states the month has.
     int stateCount() const;
+    // While the overview reads the months again, what the page shows may be
+    // of before: nothing is taken back meanwhile.
+    void setReading(bool reading);
 
 signals:
     // Month `month` was taken back to a state, or the save of it failed part
@@ -60,6 +63,8 @@ private:
     int m_month = 0;
     std::shared_ptr<const logbook::YearLines> m_months;
     bool m_unread = false;
+    bool m_reading = false;
+    bool m_stateKnown = false; // the selected state's lines are shown
     bool m_counting = false;
 
     QLabel *m_heading = nullptr;

@@ -6,6 +6,7 @@
 #include "ui/unit1.h"
 
 #include "logbook/kept_states.h"
+#include "logbook/logbook_error.h"
 #include "logbook/month_log.h"
 #include "logbook/record_line.h"
 #include "ui/dialogs.h"
@@ -82,12 +83,30 @@ bool TForm1::hasUnsavedChanges(int month) const { return mesic == month && !Labe
 void TForm1::saveTakenBack(int month, const logbook::LineList &lines, bool monthUnread)
 {
     const bool open = mesic == month;
-    logbook::saveMonth(month, lines, {saveStamp(), monthUnread || (open && m_monthUnread)});
+    const bool onLogScreen = !mesic && m_logMonth == month;
+    try {
+        logbook::saveMonth(month, lines, {saveStamp(), monthUnread || (open && m_monthUnread)});
+    } catch (const logbook::LogbookError &) {
+        // The month open for entry holds the lines taken back, with the
+        // reminder that they are not all saved: a save again puts them in
+        // every file. The log screen shows what the files hold.
+        if (open) {
+            m_records->replaceLines(lines);
+            Label12->show();
+        } else if (onLogScreen) {
+            try {
+                showMonthLog(month);
+            } catch (const logbook::LogbookError &) {
+                // The save's failure is the one to report.
+            }
+        }
+        throw;
+    }
     // The month open unchanged shows what it holds now, on either screen.
     if (open) {
         m_records->replaceLines(lines);
         m_monthUnread = false;
-    } else if (!mesic && m_logMonth == month) {
+    } else if (onLogScreen) {
         showMonthLog(month);
     }
 }

@@ -57,8 +57,9 @@ Entry entryOf(const struct stat &info)
     Entry entry{Entry::Kind::File, static_cast<std::uint64_t>(info.st_size)};
     entry.links = static_cast<std::uint32_t>(info.st_nlink);
     entry.id = {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
-    entry.changed = static_cast<std::uint64_t>(info.st_mtim.tv_sec) * 1'000'000'000u
-        + static_cast<std::uint64_t>(info.st_mtim.tv_nsec);
+    // The status change, which every write moves on and no program can set back.
+    entry.changed = static_cast<std::uint64_t>(info.st_ctim.tv_sec) * 1'000'000'000u
+        + static_cast<std::uint64_t>(info.st_ctim.tv_nsec);
     return entry;
 }
 

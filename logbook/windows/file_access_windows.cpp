@@ -70,6 +70,17 @@ std::wstring systemPath(const std::wstring &path)
     return L"\\??\\" + full;
 }
 
+// Removes the file at `path` only where nobody has it open: a copy that a
+// killed save left, never one another save is still writing. (DeleteFileW
+// would take the name even from a file that is open, on NTFS since Windows
+// 10 1903.)
+bool removeIfUnused(const std::wstring &path)
+{
+    UniqueHandle unused(::CreateFileW(path.c_str(), DELETE, 0, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL | FILE_FLAG_DELETE_ON_CLOSE, nullptr));
+    return static_cast<bool>(unused);
+}
+
 // The fresh copy of a file, written beside it and put in its place at the end.
 // Nothing of it may outlive a save that dies before it is complete, so it is
 // marked for deletion, which Windows carries out when its handle closes, also
@@ -84,7 +95,7 @@ std::wstring systemPath(const std::wstring &path)
 //
 // The copy is open with the right to rename it, and shared with nobody but a
 // remover, until it has its new name: no other save can open or take it
-// meanwhile, and one that removes it cannot make a copy of its own.
+// meanwhile, nor removes it, as it removes only a copy nobody has open.
 class TempFile {
 public:
     enum class Marking { OnClose, AfterCreation };
@@ -99,9 +110,8 @@ public:
             return static_cast<bool>(m_handle);
         };
         // A copy left by a save killed on FAT is removed; one that another
-        // save still has open cannot be.
-        m_named =
-            createNew() || (::GetLastError() == ERROR_FILE_EXISTS && ::DeleteFileW(m_path.c_str()) && createNew());
+        // save still has open is not.
+        m_named = createNew() || (::GetLastError() == ERROR_FILE_EXISTS && removeIfUnused(m_path) && createNew());
         m_error = m_named ? ERROR_SUCCESS : ::GetLastError();
         m_marked = m_named && (onClose || markForDeletion(true));
     }
@@ -149,7 +159,7 @@ public:
             return !m_marked;
         }
         // A whole copy that a killed save left under that name goes first.
-        ::DeleteFileW(keptPath.c_str());
+        removeIfUnused(keptPath);
         if (!::CreateHardLinkW(keptPath.c_str(), m_path.c_str(), nullptr))
             return false;
         m_keptPath = keptPath;
@@ -220,15 +230,21 @@ private:
     DWORD m_error = ERROR_SUCCESS;
 };
 
-Entry entryOf(const BY_HANDLE_FILE_INFORMATION &info)
+Entry entryOf(HANDLE handle, const BY_HANDLE_FILE_INFORMATION &info)
 {
     Entry entry{Entry::Kind::File, (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow,
                 (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0};
     entry.links = info.nNumberOfLinks;
     entry.id = {info.dwVolumeSerialNumber,
                 (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
+    // The change time, which every write moves on and which a program
+    // setting a file's times back leaves; the last write where the file
+    // system has none.
+    FILE_BASIC_INFO basic{};
     entry.changed =
-        (static_cast<std::uint64_t>(info.ftLastWriteTime.dwHighDateTime) << 32) | info.ftLastWriteTime.dwLowDateTime;
+        ::GetFileInformationByHandleEx(handle, FileBasicInfo, &basic, sizeof basic) && basic.ChangeTime.QuadPart != 0
+        ? static_cast<std::uint64_t>(basic.ChangeTime.QuadPart)
+        : (static_cast<std::uint64_t>(info.ftLastWriteTime.dwHighDateTime) << 32) | info.ftLastWriteTime.dwLowDateTime;
     return entry;
 }
 
@@ -308,7 +324,7 @@ HeldFile::HeldFile(const std::string &path) : m_state(std::make_unique<State>())
         throw cannotCreate();
     held.created = created;
     if (!created)
-        held.entry = entryOf(held.info);
+        held.entry = entryOf(held.target.get(), held.info);
 
     const std::size_t slash = path.find_last_of("/\\");
     held.folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
@@ -393,7 +409,7 @@ Entry look(const std::string &path)
     BY_HANDLE_FILE_INFORMATION info{};
     if (!isRegular(handle.get(), info))
         return {Entry::Kind::Other};
-    return entryOf(info);
+    return entryOf(handle.get(), info);
 }
 
 struct FileReader::Handle {

@@ -262,9 +262,12 @@ TEST(KeptStates, ACopyWrittenInPlaceAfterThePrimaryWasSavedIsKept)
 {
     ScratchFolder scratch;
     writeJanuary("old\r\n");
-    // Last written an hour ago, as a month is, so that a write now shows.
-    for (const std::string &path : monthFiles(1))
-        fs::last_write_time(path, fs::last_write_time(path) - std::chrono::hours(1));
+    // The file system's clock moves on from the copies' last change, so that
+    // a write now shows in their change time (it goes a tick at a time).
+    const std::uint64_t written = logbook::file_access::look(monthFiles(1)[1]).changed;
+    while (logbook::file_access::look("tick").changed <= written)
+        writeFile("tick", "x");
+    fs::remove("tick");
     const logbook::LineList lines = lineListOf({"new"});
     const logbook::file_access::ByteSource content = [&lines](const logbook::LineList::ByteSink &sink) {
         return lines.writeFileBytes(sink);
