@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
@@ -105,6 +106,7 @@ private slots:
     void aDeletedLineIsTakenBackAndTheStateItReplacesIsKept();
     void aMonthWithUnsavedChangesIsNotTakenBack();
     void theLogScreenShowsTheMonthTakenBack();
+    void aTakingBackThatFailsPartWayLeavesTheLinesToBeSaved();
 
 private:
     [[nodiscard]] bool openOverview();
@@ -233,11 +235,19 @@ void TakingBackTest::aDeletedLineIsTakenBackAndTheStateItReplacesIsKept()
     QTRY_COMPARE(tableRow(states, 0).mid(1), (QStringList{u"2"_s, u"leden.oblak"_s}));
     expectTheSaveAt(tableRow(states, 0).first(), u" (2. v téže minutě)"_s);
 
-    // And taking back is itself taken back.
-    QVERIFY(uitest::clickRow(states, 0));
+    // And taking back is itself taken back, the state chosen by keys from the
+    // list of lines, where the focus was left.
+    QCOMPARE(QApplication::focusWidget(), onlyThen);
+    QTest::keyClick(onlyThen, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), states);
+    QTest::keyClick(states, Qt::Key_Up);
+    QCOMPARE(states->currentIndex().row(), 0);
     QCOMPARE(listRows(onlyNow), QStringList{QString::fromUtf8(lineB)});
     m_fixture->dialogs.answers = {true};
     QVERIFY(uitest::click(overviewChild<QPushButton>("TakeBack")));
+    QCOMPARE(m_fixture->dialogs.shown.size(), 3);
+    QCOMPARE(m_fixture->dialogs.shown.last().kind, ScriptedDialogs::Shown::Confirmation);
+    QVERIFY(m_fixture->errorReport.messages.isEmpty());
     QCOMPARE(januaryFiles(), januaryHolding(afterDelete));
     QCOMPARE(keptStates().size(), 3);
     QCOMPARE(keptStates().value(u"zálohy/leden.oblak.2026-12-16-0905UTC-3"_s), before);
@@ -286,6 +296,31 @@ void TakingBackTest::theLogScreenShowsTheMonthTakenBack()
 
     QCOMPARE(januaryFiles(), januaryHolding(kept));
     QCOMPARE(uitest::rows(list), QStringList{QString::fromUtf8(lineC)});
+    QCOMPARE(keptStates().value(u"zálohy/leden.oblak.2026-12-16-0905UTC"_s), fileOf({lineA, lineB, lineC}));
+}
+
+void TakingBackTest::aTakingBackThatFailsPartWayLeavesTheLinesToBeSaved()
+{
+    const QByteArray kept = fileOf({lineC});
+    writeKeptState(u"leden.oblak.2026-12-15-0800UTC"_s, kept);
+    // A folder where the .csv copy goes: the save writes the primary and stops there.
+    QFile::remove(m_fixture->logPath(u"leden.csv"_s));
+    QVERIFY(QDir().mkdir(m_fixture->logPath(u"leden.csv"_s)));
+    QVERIFY(uitest::click(mainButton("Button4")));
+
+    QVERIFY(openOverview());
+    QVERIFY(showKeptStates());
+    m_fixture->dialogs.answers = {true};
+    QVERIFY(uitest::click(overviewChild<QPushButton>("TakeBack")));
+
+    QCOMPARE(m_fixture->errorReport.messages, QStringList{u"Unable to create file \"log/leden.csv\""_s});
+    QCOMPARE(m_fixture->readLog(u"leden.oblak"_s), kept);
+    QVERIFY(QFileInfo(m_fixture->logPath(u"leden.csv"_s)).isDir());
+    QCOMPARE(m_fixture->readLog(u"leden.txt"_s), fileOf({lineA, lineB, lineC}));
+    // The main window holds the lines taken back, with its reminder to save them.
+    auto *list = control<QTableView>(*m_fixture->form, u"ListBox1"_s);
+    QCOMPARE(uitest::rows(list), QStringList{QString::fromUtf8(lineC)});
+    QVERIFY(!control<QLabel>(*m_fixture->form, u"Label12"_s)->isHidden());
     QCOMPARE(keptStates().value(u"zálohy/leden.oblak.2026-12-16-0905UTC"_s), fileOf({lineA, lineB, lineC}));
 }
 
