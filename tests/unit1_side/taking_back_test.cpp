@@ -9,6 +9,7 @@
 // state it replaces; refused while the main window holds the month unsaved.
 // What lands on disk is checked byte for byte.
 #include "support/forms/main_window_helpers.h"
+#include "ui/kept_state_list_model.h"
 #include "ui/program_look.h"
 #include "ui/unit4.h"
 
@@ -107,6 +108,9 @@ private slots:
     void aMonthWithUnsavedChangesIsNotTakenBack();
     void theLogScreenShowsTheMonthTakenBack();
     void aTakingBackThatFailsPartWayLeavesTheLinesToBeSaved();
+#ifndef _WIN32
+    void theHourRepeatedWhenSummerTimeEndsIsToldApart();
+#endif
 
 private:
     [[nodiscard]] bool openOverview();
@@ -323,6 +327,23 @@ void TakingBackTest::aTakingBackThatFailsPartWayLeavesTheLinesToBeSaved()
     QVERIFY(!control<QLabel>(*m_fixture->form, u"Label12"_s)->isHidden());
     QCOMPARE(keptStates().value(u"zálohy/leden.oblak.2026-12-16-0905UTC"_s), fileOf({lineA, lineB, lineC}));
 }
+
+#ifndef _WIN32
+// In Prague's zone, which Wine does not take from the environment.
+void TakingBackTest::theHourRepeatedWhenSummerTimeEndsIsToldApart()
+{
+    const auto shown = [](int day, int hour, bool utc) {
+        return KeptStateListModel::replacedAt(
+            {logbook::FileKind::Primary, "zálohy/leden.oblak.x", {2026, 10, day, hour, 30, utc}, 1});
+    };
+    QCOMPARE(shown(25, 0, true), u"25. 10. 2026 2:30 letního času"_s);
+    QCOMPARE(shown(25, 1, true), u"25. 10. 2026 2:30 zimního času"_s);
+    QCOMPARE(shown(25, 2, true), u"25. 10. 2026 3:30"_s);
+    QCOMPARE(shown(24, 23, true), u"25. 10. 2026 1:30"_s);
+    // A name from before the stamps were in UTC tells no more than its time.
+    QCOMPARE(shown(25, 2, false), u"25. 10. 2026 2:30"_s);
+}
+#endif
 
 QTEST_MAIN(TakingBackTest)
 #include "taking_back_test.moc"
