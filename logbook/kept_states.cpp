@@ -274,10 +274,10 @@ std::vector<KeptState> keptStatesOf(int month)
     std::vector<std::pair<StampedName, KeptState>> found;
     const std::vector<std::string> names = file_access::folderNames(std::string(keptStatesFolder));
     for (FileKind kind : saveOrder) {
-        const std::string file = fileName(monthFilePath(stem, kind));
+        const std::string file = monthFileName(stem, kind);
         for (const std::string &name : names) {
             if (const std::optional<StampedName> state = stateOf(name, file))
-                found.push_back({*state, {kind, inFolder(name), state->time, state->attempt}});
+                found.push_back({*state, {month, kind, inFolder(name), state->time, state->attempt}});
         }
     }
     // The copies follow their primary, as a save keeps them.
@@ -349,7 +349,7 @@ void KeptStates::setAsideInTheWay(const std::string &file)
 {
     const Entry entry = file_access::look(file);
     if (m_monthUnread && entry.kind == Entry::Kind::Other)
-        keepOne(file, entry, How::Moved);
+        keepOne(file, entry, How::Moved, file_access::folderNames(std::string(keptStatesFolder)));
 }
 
 void KeptStates::keep(const std::string &file, const file_access::HeldFile &held)
@@ -361,10 +361,16 @@ void KeptStates::keep(const std::string &file, const file_access::HeldFile &held
         return;
     if (file == m_files.front())
         findCopiesLikePrimary(entry);
+    const bool readable = FileReader(file).opened();
+    if (readable && isLikePrimary(file, entry))
+        return;
+    // Read afresh under the hold: another save may have kept a state since
+    // the last file.
+    const std::vector<std::string> names = file_access::folderNames(std::string(keptStatesFolder));
     // A file that cannot be read is linked; never moved, which would let go
     // of the path it holds.
-    if (!FileReader(file).opened() || (!isLikePrimary(file, entry) && !isSafe(file, entry)))
-        keepOne(file, entry, How::Linked);
+    if (!readable || !isSafe(file, entry, names))
+        keepOne(file, entry, How::Linked, names);
 }
 
 void KeptStates::findCopiesLikePrimary(const Entry &primary)
@@ -393,30 +399,28 @@ bool KeptStates::isLikePrimary(const std::string &file, const Entry &entry) cons
     });
 }
 
-bool KeptStates::isSafe(const std::string &file, const Entry &entry)
+bool KeptStates::isSafe(const std::string &file, const Entry &entry, const std::vector<std::string> &names)
 {
     if (entry.size == m_content.size && holds(file, m_content))
         return true;
-    // Read afresh: another save may have kept a state since the last file.
-    const std::vector<std::string> names = file_access::folderNames(std::string(keptStatesFolder));
     std::vector<std::string> mine;
     for (const Kept &kept : m_kept) {
         if (kept.how != How::Moved)
             mine.push_back(kept.path);
     }
     std::vector<std::string> others = mine;
-    for (const std::string &series : {file, m_files.front()})
-        others.push_back(seriesOf(names, series, m_stamp, mine).newest);
+    others.push_back(seriesOf(names, file, m_stamp, mine).newest);
+    if (file != m_files.front())
+        others.push_back(seriesOf(names, m_files.front(), m_stamp, mine).newest);
     return std::ranges::any_of(others,
                                [&file](const std::string &other) { return !other.empty() && sameFiles(file, other); });
 }
 
-void KeptStates::keepOne(const std::string &file, const Entry &entry, How way)
+void KeptStates::keepOne(const std::string &file, const Entry &entry, How way, const std::vector<std::string> &names)
 {
     const std::string folder(keptStatesFolder);
     int firstAttempt = m_attempt;
     if (!firstAttempt) {
-        const std::vector<std::string> names = file_access::folderNames(folder);
         for (const std::string &series : m_files)
             firstAttempt = std::max(firstAttempt, seriesOf(names, series, m_stamp).nextAttempt);
     }

@@ -46,7 +46,8 @@ struct KeptStateTime {
 
 // One state kept of one of a month's files.
 struct KeptState {
-    FileKind file;
+    int month;        // 1 to 12
+    FileKind file;    // whose state it is
     std::string path; // "zálohy/leden.oblak.2026-12-18-0830UTC-2"
     KeptStateTime kept;
     int attempt = 1; // the save's place among those of its minute
@@ -127,10 +128,12 @@ private:
     // the tick of the copy's last change, which a save made a moment before.
     void findCopiesLikePrimary(const file_access::Entry &primary);
     bool isLikePrimary(const std::string &file, const file_access::Entry &entry) const;
-    bool isSafe(const std::string &file, const file_access::Entry &entry);
+    // `names`: those in zálohy/ now.
+    bool isSafe(const std::string &file, const file_access::Entry &entry, const std::vector<std::string> &names);
     // Keeps `file` in zálohy/ by `way`: Moved, or Linked where it may be,
-    // else Copied.
-    void keepOne(const std::string &file, const file_access::Entry &entry, How way);
+    // else Copied; `names` are those in zálohy/ now.
+    void keepOne(const std::string &file, const file_access::Entry &entry, How way,
+                 const std::vector<std::string> &names);
 
     std::vector<std::string> m_files;
     NewContent m_content;

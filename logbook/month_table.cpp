@@ -15,7 +15,7 @@ const Month &month(int number)
     return monthTable[static_cast<std::size_t>(number - 1)];
 }
 
-std::string monthFilePath(std::string_view stem, FileKind kind)
+std::string monthFileName(std::string_view stem, FileKind kind)
 {
     std::string_view extension;
     switch (kind) {
@@ -29,10 +29,11 @@ std::string monthFilePath(std::string_view stem, FileKind kind)
         extension = ".txt";
         break;
     }
-    std::string path = "log/";
-    path += stem;
-    path += extension;
-    return path;
+    std::string name(stem);
+    name += extension;
+    return name;
 }
+
+std::string monthFilePath(std::string_view stem, FileKind kind) { return "log/" + monthFileName(stem, kind); }
 
 } // namespace logbook

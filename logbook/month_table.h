@@ -40,6 +40,8 @@ inline constexpr std::array<FileKind, 3> saveOrder{FileKind::Primary, FileKind::
 // The row of month `number` (1 to 12); throws std::out_of_range otherwise.
 const Month &month(int number);
 
+// The name of one of a month's files, e.g. "leden.oblak".
+std::string monthFileName(std::string_view stem, FileKind kind);
 // Relative path of one of a month's files, e.g. "log/leden.oblak".
 std::string monthFilePath(std::string_view stem, FileKind kind);
 

@@ -132,9 +132,5 @@ QString KeptStateListModel::replacedAt(const logbook::KeptState &state)
 
 QString KeptStateListModel::fileName(const logbook::KeptState &state)
 {
-    const std::string_view path = state.path;
-    const std::size_t start = path.find('/') + 1;
-    const std::size_t stem = path.find('.', start);
-    const std::size_t end = path.find('.', stem + 1);
-    return QString::fromUtf8(path.substr(start, end - start));
+    return QString::fromStdString(logbook::monthFileName(logbook::month(state.month).stem, state.file));
 }

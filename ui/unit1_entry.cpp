@@ -20,6 +20,7 @@
 #include <QTableView>
 
 #include <chrono>
+#include <exception>
 
 using namespace Qt::StringLiterals;
 
@@ -83,30 +84,28 @@ bool TForm1::hasUnsavedChanges(int month) const { return mesic == month && !Labe
 void TForm1::saveTakenBack(int month, const logbook::LineList &lines, bool monthUnread)
 {
     const bool open = mesic == month;
-    const bool onLogScreen = !mesic && m_logMonth == month;
+    std::exception_ptr failure;
     try {
         logbook::saveMonth(month, lines, {saveStamp(), monthUnread || (open && m_monthUnread)});
     } catch (const logbook::LogbookError &) {
-        // The month open for entry holds the lines taken back, with the
-        // reminder that they are not all saved: a save again puts them in
-        // every file. The log screen shows what the files hold.
-        if (open) {
-            m_records->replaceLines(lines);
-            Label12->show();
-        } else if (onLogScreen) {
-            try {
-                showMonthLog(month);
-            } catch (const logbook::LogbookError &) {
-                // The save's failure is the one to report.
-            }
-        }
-        throw;
+        failure = std::current_exception();
     }
-    // The month open unchanged shows what it holds now, on either screen.
+    // The month open for entry holds the lines taken back; where the save
+    // failed, with the reminder that they are not all saved, for a save again
+    // to put them in every file. The log screen shows what the files hold.
     if (open) {
         m_records->replaceLines(lines);
-        m_monthUnread = false;
-    } else if (onLogScreen) {
-        showMonthLog(month);
+        m_monthUnread = m_monthUnread && failure;
+        Label12->setVisible(failure != nullptr);
+    } else if (!mesic && m_logMonth == month) {
+        try {
+            showMonthLog(month);
+        } catch (const logbook::LogbookError &) {
+            // Where the save failed, that is the failure to report.
+            if (!failure)
+                throw;
+        }
     }
+    if (failure)
+        std::rethrow_exception(failure);
 }

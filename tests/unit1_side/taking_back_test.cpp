@@ -334,7 +334,7 @@ void TakingBackTest::theHourRepeatedWhenSummerTimeEndsIsToldApart()
 {
     const auto shown = [](int day, int hour, bool utc) {
         return KeptStateListModel::replacedAt(
-            {logbook::FileKind::Primary, "zálohy/leden.oblak.x", {2026, 10, day, hour, 30, utc}, 1});
+            {10, logbook::FileKind::Primary, "zálohy/rijen.oblak.x", {2026, 10, day, hour, 30, utc}, 1});
     };
     QCOMPARE(shown(25, 0, true), u"25. 10. 2026 2:30 letního času"_s);
     QCOMPARE(shown(25, 1, true), u"25. 10. 2026 2:30 zimního času"_s);
