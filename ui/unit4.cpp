@@ -259,6 +259,7 @@ void TForm4::enableButtons()
     const bool enabled = !m_reading && !m_workbook;
     for (QPushButton *button : {m_saveWorkbook, m_saveTable, m_savePdf})
         button->setEnabled(enabled);
+    m_keptStates->setReading(m_reading);
 }
 
 void TForm4::readOn()

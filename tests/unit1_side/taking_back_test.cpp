@@ -108,6 +108,7 @@ private slots:
     void aMonthWithUnsavedChangesIsNotTakenBack();
     void theLogScreenShowsTheMonthTakenBack();
     void aTakingBackThatFailsPartWayLeavesTheLinesToBeSaved();
+    void nothingIsTakenBackWhileTheMonthsAreReadAgain();
 #ifndef _WIN32
     void theHourRepeatedWhenSummerTimeEndsIsToldApart();
 #endif
@@ -326,6 +327,22 @@ void TakingBackTest::aTakingBackThatFailsPartWayLeavesTheLinesToBeSaved()
     QCOMPARE(uitest::rows(list), QStringList{QString::fromUtf8(lineC)});
     QVERIFY(!control<QLabel>(*m_fixture->form, u"Label12"_s)->isHidden());
     QCOMPARE(keptStates().value(u"zálohy/leden.oblak.2026-12-16-0905UTC"_s), fileOf({lineA, lineB, lineC}));
+}
+
+void TakingBackTest::nothingIsTakenBackWhileTheMonthsAreReadAgain()
+{
+    writeKeptState(u"leden.oblak.2026-12-15-0800UTC"_s, fileOf({lineC}));
+    QVERIFY(openOverview());
+    QVERIFY(showKeptStates());
+    auto *takeBack = overviewChild<QPushButton>("TakeBack");
+    QVERIFY(takeBack->isEnabled());
+
+    // What the page shows may be of before until the months are read.
+    m_form4->refresh(1);
+    QVERIFY(m_form4->reading());
+    QVERIFY(!takeBack->isEnabled());
+    QTRY_VERIFY(!m_form4->reading());
+    QVERIFY(takeBack->isEnabled());
 }
 
 #ifndef _WIN32

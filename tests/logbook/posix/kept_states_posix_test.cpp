@@ -176,6 +176,29 @@ TEST_F(KeptStatesOnPosix, AFileThatCanBeNeitherKeptNorMovedInAStickyFolderStopsT
     EXPECT_EQ(filesUnder("zálohy"), (Files{{"unor.oblak.2026-12-18-0830UTC", "primary\r\n"}}));
 }
 
+TEST_F(KeptStatesOnPosix, AHeldFileThatCanBeNeitherLinkedNorCopiedIsNeverMovedAside)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "making files of another user takes root";
+    // Written by all, read by root alone: the system links no such file of
+    // another user (protected_hardlinks), nor can it be copied. Moving it would
+    // let go of the path the save holds.
+    giveWorkingFolderToNobody();
+    ::chown("log/unor.csv", 0, 0);
+    ::chmod("log/unor.csv", 0622);
+
+    std::string error;
+    {
+        ActingAsNobody nobody;
+        ASSERT_TRUE(nobody.acting());
+        error = save(2, true);
+    }
+    EXPECT_EQ(error, "Unable to create file \"log/unor.csv\"");
+
+    EXPECT_EQ(filesUnder("log"), (Files{{"unor.csv", "csv\r\n"}, {"unor.oblak", "new\r\n"}, {"unor.txt", "txt\r\n"}}));
+    EXPECT_EQ(filesUnder("zálohy"), (Files{{"unor.oblak.2026-12-18-0830UTC", "primary\r\n"}}));
+}
+
 TEST_F(KeptStatesOnPosix, AFolderForTheStatesThatCannotBeWrittenNamesTheStateAndChangesNothing)
 {
     fs::create_directory("zálohy");
