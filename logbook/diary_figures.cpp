@@ -168,11 +168,11 @@ void readLines(Figures &figures, DaysOfMonth &days, MonthSeries &series, int mon
             day.lowest = day.temperature.count ? std::min(day.lowest, value) : value;
             day.highest = day.temperature.count ? std::max(day.highest, value) : value;
             day.temperature.add(value);
-            const int slot = record->hour ? climateSlots[static_cast<std::size_t>(*record->hour)] : -1;
+            const int slot = record->hour() ? climateSlots[static_cast<std::size_t>(*record->hour())] : -1;
             if (slot >= 0)
                 day.atClimateHours[static_cast<std::size_t>(slot)].add(value);
             series.temperatures.push_back({static_cast<float>(value), static_cast<std::uint8_t>(record->day),
-                                           static_cast<std::uint8_t>(record->hour.value_or(12))});
+                                           static_cast<std::uint8_t>(record->hour().value_or(12))});
         }
         if (record->precipitation.kind == ReadNumber::Kind::Number) {
             day.precipitationMeasured = true;

@@ -35,18 +35,15 @@ std::optional<int> wholeNumber(std::string_view text)
     return value;
 }
 
-// The hour a time begins with: "7:00", "07.30", "21", "14 h".
-std::optional<int> hourOf(std::string_view time)
+// A run of digits from `at`: its end.
+std::size_t digitsEnd(std::string_view text, std::size_t at)
 {
-    time = trimmed(time);
-    std::size_t digits = 0;
-    while (digits < time.size() && digits < 2 && isDigit(time[digits]))
-        ++digits;
-    if (digits == 0 || (digits < time.size() && isDigit(time[digits])))
-        return std::nullopt;
-    const int hour = *wholeNumber(time.substr(0, digits));
-    return hour <= 23 ? std::optional<int>(hour) : std::nullopt;
+    while (at < text.size() && isDigit(text[at]))
+        ++at;
+    return at;
 }
+
+bool isTimeSeparator(char c) { return c == ':' || c == '.'; }
 
 } // namespace
 
@@ -67,6 +64,39 @@ std::optional<TimeOfDay> timeOfDay(std::string_view typed)
     if (!hours || !minutes || !seconds || *hours > 23 || *minutes > 59 || *seconds > 59)
         return std::nullopt;
     return TimeOfDay{(*hours * 3600 + *minutes * 60 + *seconds) / 86400.0, withSeconds};
+}
+
+std::optional<int> secondOfDay(std::string_view typed)
+{
+    const std::string_view time = trimmed(typed);
+    const std::size_t hourEnd = digitsEnd(time, 0);
+    int hours = 0;
+    int minutes = 0;
+    int seconds = 0;
+    std::size_t end = hourEnd;
+    if (hourEnd == 3 || hourEnd == 4) {
+        // "730", "1400": the last two digits are the minutes.
+        hours = *wholeNumber(time.substr(0, hourEnd - 2));
+        minutes = *wholeNumber(time.substr(hourEnd - 2, 2));
+    } else if (hourEnd == 1 || hourEnd == 2) {
+        hours = *wholeNumber(time.substr(0, hourEnd));
+        // Then perhaps ":30" or ".30", and ":15" after them; a separator
+        // with other than two digits after it is no time.
+        for (int *part : {&minutes, &seconds}) {
+            if (end + 1 >= time.size() || !isTimeSeparator(time[end]) || !isDigit(time[end + 1]))
+                break;
+            const std::size_t partEnd = digitsEnd(time, end + 1);
+            if (partEnd - end - 1 != 2)
+                return std::nullopt;
+            *part = *wholeNumber(time.substr(end + 1, 2));
+            end = partEnd;
+        }
+    } else {
+        return std::nullopt;
+    }
+    if (hours > 23 || minutes > 59 || seconds > 59)
+        return std::nullopt;
+    return hours * 3600 + minutes * 60 + seconds;
 }
 
 namespace {
@@ -91,16 +121,11 @@ std::optional<NumberParts> numberParts(std::string_view text)
         text.remove_prefix(1);
     }
     // Digits, then a decimal point or comma and digits, in one pass.
-    const auto digitsFrom = [text](std::size_t at) {
-        while (at < text.size() && isDigit(text[at]))
-            ++at;
-        return at;
-    };
-    const std::size_t wholeEnd = digitsFrom(0);
+    const std::size_t wholeEnd = digitsEnd(text, 0);
     std::size_t end = wholeEnd;
     std::string_view fraction;
     if (end < text.size() && (text[end] == '.' || text[end] == ',')) {
-        end = digitsFrom(wholeEnd + 1);
+        end = digitsEnd(text, wholeEnd + 1);
         fraction = text.substr(wholeEnd + 1, end - wholeEnd - 1);
     }
     const std::string_view whole = text.substr(0, wholeEnd);
@@ -134,17 +159,64 @@ std::string_view trimmed(std::string_view text)
     return text.substr(first, end - first);
 }
 
+namespace {
+
+// "st.", "stopy": the words for a trace of precipitation, in any case.
+bool isTrace(std::string_view text)
+{
+    std::string lower(text);
+    for (char &c : lower) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    return lower == "st" || lower == "st." || lower == "stopy" || lower == "stopa";
+}
+
+// The dashes an observer types for "not read".
+bool isDash(std::string_view text) { return text == "-" || text == minusSign || text == "\u2013"; }
+
+// The typed digits as thousandths, the rest rounded half away from zero.
+std::int64_t thousandthsOf(const NumberParts &parts)
+{
+    std::int64_t value = 0;
+    for (char c : parts.wholeDigits)
+        value = value * 10 + (c - '0');
+    for (std::size_t i = 0; i < 3; ++i)
+        value = value * 10 + (i < parts.fractionDigits.size() ? parts.fractionDigits[i] - '0' : 0);
+    if (parts.fractionDigits.size() > 3 && parts.fractionDigits[3] >= '5')
+        ++value;
+    return parts.negative ? -value : value;
+}
+
+} // namespace
+
 ReadNumber readNumber(std::string_view field)
 {
     ReadNumber number;
     number.typed = field;
-    const std::string_view text = trimmed(field);
-    if (text.empty())
+    std::string_view text = trimmed(field);
+    if (text.empty() || isDash(text))
         return number;
+    if (isTrace(text)) {
+        number.kind = ReadNumber::Kind::Trace;
+        return number;
+    }
     number.kind = ReadNumber::Kind::NotANumber;
+    // Words after the number, after a space, with no digit that could be
+    // another number ("3 až 5").
+    const std::size_t space = text.find(' ');
+    if (space != std::string_view::npos) {
+        const std::string_view words = trimmed(text.substr(space));
+        if (std::any_of(words.begin(), words.end(), isDigit))
+            return number;
+        number.words = words;
+        text = text.substr(0, space);
+    }
     const std::optional<NumberParts> parts = numberParts(text);
-    if (!parts)
+    if (!parts) {
+        number.words = {};
         return number;
+    }
 
     // Read digit by digit, as no observer types more than a few.
     double value = 0;
@@ -158,14 +230,16 @@ ReadNumber readNumber(std::string_view field)
     }
     value += fraction / scale;
     number.value = parts->negative && !parts->zero() ? -value : value;
+    number.thousandths = thousandthsOf(*parts);
     number.kind = ReadNumber::Kind::Number;
     return number;
 }
 
 std::string decimalText(const ReadNumber &number)
 {
+    const std::string_view digits = trimmed(number.typed).substr(0, trimmed(number.typed).find(' '));
     const std::optional<NumberParts> parts =
-        number.kind == ReadNumber::Kind::Number ? numberParts(trimmed(number.typed)) : std::nullopt;
+        number.kind == ReadNumber::Kind::Number ? numberParts(digits) : std::nullopt;
     if (!parts)
         return {};
     std::string text;
@@ -223,16 +297,16 @@ std::optional<ReadRecord> readRecordLine(std::string_view line, int month)
     ReadRecord record;
     record.day = *day;
     record.time = timeAndTemperature.substr(0, runAt);
-    record.hour = hourOf(record.time);
+    record.second = secondOfDay(record.time);
     record.temperature = readNumber(timeAndTemperature.substr(runAt + afterTime.size()));
     // With two runs of nine spaces the time or the temperature held one, and
     // which is which cannot be told: the temperature is not guessed.
-    if (timeAndTemperature.find(afterTime) < runAt && record.temperature.kind == ReadNumber::Kind::Number)
+    if (timeAndTemperature.find(afterTime) < runAt && record.temperature.kind != ReadNumber::Kind::Missing)
+        record.temperature.kind = ReadNumber::Kind::NotANumber;
+    // A trace is of precipitation only.
+    if (record.temperature.kind == ReadNumber::Kind::Trace)
         record.temperature.kind = ReadNumber::Kind::NotANumber;
     record.precipitation = readNumber(line.substr(precipitationAt, precipitationEnd - precipitationAt));
-    // No rain gauge measures less than nothing.
-    if (record.precipitation.kind == ReadNumber::Kind::Number && record.precipitation.value < 0)
-        record.precipitation.kind = ReadNumber::Kind::NotANumber;
     record.weather = line.substr(weatherAt, weatherEnd - weatherAt);
     record.notes = line.substr(weatherEnd + afterWeather.size());
     return record;

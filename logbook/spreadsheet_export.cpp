@@ -57,9 +57,10 @@ void appendText(std::string &row, std::string_view text)
 
 void appendNumber(std::string &row, const ReadNumber &number)
 {
-    if (number.kind == ReadNumber::Kind::Number)
+    // A number with words after it, or a trace, goes as typed.
+    if (number.plainNumber())
         row += decimalText(number);
-    else if (number.kind == ReadNumber::Kind::NotANumber)
+    else if (number.kind != ReadNumber::Kind::Missing)
         appendText(row, number.typed);
 }
 

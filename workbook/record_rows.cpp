@@ -19,17 +19,13 @@ constexpr std::size_t recordColumnCount = logbook::recordColumnHeadings.size();
 // In characters, as wide as a column's heading or its usual texts.
 constexpr std::array<double, recordColumnCount> recordColumnWidths{7, 5, 8, 12, 12, 24, 40};
 
+// A number typed alone is a number; a trace, a number with words after it
+// and what is no number stay as typed.
 Cell readingCell(const logbook::ReadNumber &reading)
 {
-    switch (reading.kind) {
-    case logbook::ReadNumber::Kind::Missing:
+    if (reading.kind == logbook::ReadNumber::Kind::Missing)
         return Cell::empty();
-    case logbook::ReadNumber::Kind::Number:
-        return Cell::of(reading.value);
-    case logbook::ReadNumber::Kind::NotANumber:
-        break;
-    }
-    return Cell::of(reading.typed);
+    return reading.plainNumber() ? Cell::of(reading.value) : Cell::of(reading.typed);
 }
 
 } // namespace

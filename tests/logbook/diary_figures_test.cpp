@@ -70,7 +70,7 @@ TEST(DiaryFigures, AMonthAddsUpAsByHand)
     EXPECT_EQ(figures.records, 8);
     EXPECT_EQ(figures.daysWithRecord, 4);
     EXPECT_EQ(figures.unreadableLines, 2);
-    EXPECT_EQ(figures.notANumber, 2);
+    EXPECT_EQ(figures.notANumber, 1); // "?"; "stopy" is a trace
     expectFigure(figures.lowestTemperature, -6, 1, 1, "lowest");
     expectFigure(figures.highestTemperature, 31, 1, 5, "highest");
     // Day 1: (-6 + -2 + 2 * -3) / 4 = -3,5; day 2: (2 + -1) / 2; day 5: 31.
@@ -161,7 +161,7 @@ TEST(DiaryFigures, TheYearTakesEveryDayOfEveryMonth)
     EXPECT_EQ(year.records, 9);
     EXPECT_EQ(year.daysWithRecord, 5);
     EXPECT_EQ(year.unreadableLines, 2);
-    EXPECT_EQ(year.notANumber, 2);
+    EXPECT_EQ(year.notANumber, 1);
     expectFigure(year.lowestTemperature, -10, 2, 1, "lowest");
     expectFigure(year.highestTemperature, 31, 1, 5, "highest");
     ASSERT_TRUE(year.meanTemperature);

@@ -24,6 +24,8 @@ struct NumberCase {
     Kind kind;
     double value;
     const char *decimalText;
+    std::int64_t thousandths = 0;
+    const char *words = "";
 };
 
 struct LineCase {
@@ -44,28 +46,42 @@ struct LineCase {
 TEST(ReadNumber, TakesWhatAnObserverTypesAndNothingElse)
 {
     const std::vector<NumberCase> cases{
-        {"-3", Kind::Number, -3, "-3"},
-        {"\u22123", Kind::Number, -3, "-3"},
-        {"+2", Kind::Number, 2, "2"},
-        {"3,5", Kind::Number, 3.5, "3,5"},
-        {"3.5", Kind::Number, 3.5, "3,5"},
-        {"\u22120,4", Kind::Number, -0.4, "-0,4"},
-        {"  12  ", Kind::Number, 12, "12"},
-        {"0", Kind::Number, 0, "0"},
-        {"-0", Kind::Number, 0, "0"},
-        {"007,50", Kind::Number, 7.5, "7,5"},
-        {",5", Kind::Number, 0.5, "0,5"},
+        {"-3", Kind::Number, -3, "-3", -3000},
+        {"\u22123", Kind::Number, -3, "-3", -3000},
+        {"+2", Kind::Number, 2, "2", 2000},
+        {"3,5", Kind::Number, 3.5, "3,5", 3500},
+        {"3.5", Kind::Number, 3.5, "3,5", 3500},
+        {"\u22120,4", Kind::Number, -0.4, "-0,4", -400},
+        {"  12  ", Kind::Number, 12, "12", 12000},
+        {"0", Kind::Number, 0, "0", 0},
+        {"-0", Kind::Number, 0, "0", 0},
+        {"007,50", Kind::Number, 7.5, "7,5", 7500},
+        {",5", Kind::Number, 0.5, "0,5", 500},
+        // Finer than a thousandth: rounded half away from zero.
+        {"0,0005", Kind::Number, 0.0005, "0,0005", 1},
+        {"-3,2449", Kind::Number, -3.2449, "-3,2449", -3245},
+        {"0,00049", Kind::Number, 0.00049, "0,00049", 0},
         {"", Kind::Missing, 0, ""},
         {"   ", Kind::Missing, 0, ""},
-        {"stopy", Kind::NotANumber, 0, ""},
+        {"-", Kind::Missing, 0, ""},
+        {" \u2212 ", Kind::Missing, 0, ""},
+        {"stopy", Kind::Trace, 0, ""},
+        {"St.", Kind::Trace, 0, ""},
+        {" ST ", Kind::Trace, 0, ""},
+        {"stopa", Kind::Trace, 0, ""},
+        // Words after a number; the number counts.
+        {"3,8 sníh", Kind::Number, 3.8, "3,8", 3800, "sníh"},
+        {"-2  odhad ", Kind::Number, -2, "-2", -2000, "odhad"},
         {"1 2", Kind::NotANumber, 0, ""},
+        {"3 až 5", Kind::NotANumber, 0, ""},
+        {"sníh 3,8", Kind::NotANumber, 0, ""},
         {"?", Kind::NotANumber, 0, ""},
-        {"-", Kind::NotANumber, 0, ""},
+        {"st..", Kind::NotANumber, 0, ""},
         {"1,2,3", Kind::NotANumber, 0, ""},
         {"3°", Kind::NotANumber, 0, ""},
         {"1234567890", Kind::NotANumber, 0, ""},
         {"0,1234567891", Kind::NotANumber, 0, ""},
-        {"123456789,5", Kind::Number, 123456789.5, "123456789,5"},
+        {"123456789,5", Kind::Number, 123456789.5, "123456789,5", 123456789500},
     };
     for (const NumberCase &c : cases) {
         const logbook::ReadNumber number = readNumber(c.typed);
@@ -73,6 +89,8 @@ TEST(ReadNumber, TakesWhatAnObserverTypesAndNothingElse)
         EXPECT_DOUBLE_EQ(number.value, c.value) << '"' << c.typed << '"';
         EXPECT_EQ(logbook::decimalText(number), c.decimalText) << '"' << c.typed << '"';
         EXPECT_EQ(number.typed, c.typed) << '"' << c.typed << '"';
+        EXPECT_EQ(number.thousandths, c.thousandths) << '"' << c.typed << '"';
+        EXPECT_EQ(number.words, c.words) << '"' << c.typed << '"';
     }
 }
 
@@ -111,6 +129,7 @@ TEST(ReadRecordLine, GivesBackTheFieldsALineWasWrittenFrom)
          "",
          "  ráno"},
         {"October", 10, {"31", "7:00", "−0,4", "stopy", "mlha", ""}, 31, "7:00", 7, "−0,4", "stopy", "mlha", ""},
+        {"a time without a colon", 10, {"5", "1400", "1", "", "", ""}, 5, "1400", 14, "1", "", "", ""},
         {"November", 11, {"30", "ráno", "?", "", "", ""}, 30, "ráno", -1, "?", "", "", ""},
         {"December, units typed into the fields",
          12,
@@ -134,7 +153,7 @@ TEST(ReadRecordLine, GivesBackTheFieldsALineWasWrittenFrom)
         ASSERT_TRUE(record) << c.name;
         EXPECT_EQ(record->day, c.day) << c.name;
         EXPECT_EQ(record->time, c.time) << c.name;
-        EXPECT_EQ(record->hour.value_or(-1), c.hour) << c.name;
+        EXPECT_EQ(record->hour().value_or(-1), c.hour) << c.name;
         EXPECT_EQ(record->temperature.typed, c.temperature) << c.name;
         EXPECT_EQ(record->precipitation.typed, c.precipitation) << c.name;
         EXPECT_EQ(record->weather, c.weather) << c.name;
@@ -142,19 +161,47 @@ TEST(ReadRecordLine, GivesBackTheFieldsALineWasWrittenFrom)
     }
 }
 
-TEST(ReadRecordLine, WhatCouldBeReadTwoWaysOrIsNoMeasureIsNoNumber)
+TEST(ReadRecordLine, WhatCouldBeReadTwoWaysIsNoNumberAndATraceIsOfPrecipitationOnly)
 {
     // Nine spaces inside the temperature: "1" may be the time's or the temperature's.
     const std::string twoWays = logbook::recordLine({"3", "7:00", "1         2", "", "", ""}, 1);
     const auto split = readRecordLine(twoWays, 1);
     ASSERT_TRUE(split);
     EXPECT_EQ(split->temperature.kind, Kind::NotANumber);
-    const std::string belowZero = logbook::recordLine({"3", "7:00", "-1", "-3", "", ""}, 1);
-    const auto negative = readRecordLine(belowZero, 1);
-    ASSERT_TRUE(negative);
-    EXPECT_EQ(negative->temperature.kind, Kind::Number);
-    EXPECT_EQ(negative->precipitation.kind, Kind::NotANumber);
-    EXPECT_EQ(negative->precipitation.typed, "-3");
+    const std::string traces = logbook::recordLine({"3", "7:00", "st.", "st.", "", ""}, 1);
+    const auto trace = readRecordLine(traces, 1);
+    ASSERT_TRUE(trace);
+    EXPECT_EQ(trace->temperature.kind, Kind::NotANumber);
+    EXPECT_EQ(trace->precipitation.kind, Kind::Trace);
+}
+
+TEST(SecondOfDay, ReadsTheTimesObserversType)
+{
+    const std::pair<const char *, std::optional<int>> cases[] = {
+        {"7:30", 7 * 3600 + 30 * 60},
+        {"07.30", 7 * 3600 + 30 * 60},
+        {"7:30:15", 7 * 3600 + 30 * 60 + 15},
+        {"14.00", 14 * 3600},
+        {"1400", 14 * 3600},
+        {"0730", 7 * 3600 + 30 * 60},
+        {"730", 7 * 3600 + 30 * 60},
+        {"21", 21 * 3600},
+        {" 14 h", 14 * 3600},
+        {"7.00 ráno", 7 * 3600},
+        {"21 : 00", 21 * 3600},
+        {"0:00", 0},
+        {"23:59:59", 86399},
+        {"24:00", std::nullopt},
+        {"2400", std::nullopt},
+        {"7:60", std::nullopt},
+        {"7.5", std::nullopt},
+        {"7:300", std::nullopt},
+        {"12345", std::nullopt},
+        {"ráno", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto &[typed, second] : cases)
+        EXPECT_EQ(logbook::secondOfDay(typed), second) << '"' << typed << '"';
 }
 
 TEST(ReadRecordLine, ALineWithoutTheLayoutOrADayOfItsMonthIsUnreadable)

@@ -1,0 +1,41 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
+#pragma once
+
+#include "logbook/record_reading.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace logbook {
+
+// What a station in Czechia can measure of a quantity: a reading outside is
+// asked about before it is added and listed in the overview, never refused.
+struct ReadingRange {
+    std::string_view name; // as a sentence begins with it
+    std::string_view verb; // "je" or "jsou", as the name takes
+    std::string_view unit;
+    int lowest;
+    int highest;
+    bool holds(double value) const { return value >= lowest && value <= highest; }
+};
+
+inline constexpr ReadingRange temperatureRange{"Teplota", "je", "°C", -45, 45};
+inline constexpr ReadingRange precipitationRange{"Srážky", "jsou", "mm", 0, 300};
+
+// "Teplota 150 °C je mimo rozsah, který stanice v Česku naměří (−45 až 45 °C)."
+// for a number `reading` outside `range`.
+std::string outsideRangeSentence(const ReadingRange &range, const ReadNumber &reading);
+
+// What of the fields of a record about to be added to month `month` no
+// station measures or no calendar has, a sentence each: a temperature or
+// precipitation outside its range, a day its month never has (29. 2. is in a
+// leap year). Empty where nothing is in doubt; what is no number at all is no
+// reading to doubt.
+std::vector<std::string> doubtsAboutRecord(std::string_view day, std::string_view temperature,
+                                           std::string_view precipitation, int month);
+
+} // namespace logbook
