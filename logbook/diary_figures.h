@@ -4,7 +4,9 @@
 
 #pragma once
 
+#include "logbook/counted_days.h"
 #include "logbook/line_list.h"
+#include "logbook/tenths.h"
 
 #include <array>
 #include <cstdint>
@@ -15,56 +17,66 @@
 
 namespace logbook {
 
-// A reading with the day it was taken on.
+// A figure with the day it is of.
 struct DayValue {
-    double value = 0;
+    Tenths value = 0;
     int month = 0;
     int day = 0;
     bool operator==(const DayValue &) const = default;
 };
 
 // What a month or the year adds up to, from the readings written down (not
-// from a maximum and minimum thermometer).
+// from a maximum and minimum thermometer). A figure of days that have no
+// reading for it is none, never 0.
 struct Figures {
-    int records = 0;         // readable record lines
-    int daysWithRecord = 0;  // days with at least one of them
-    int unreadableLines = 0; // lines without the record layout or with no day of the month
-    int notANumber = 0;      // temperature and precipitation fields that are no number
+    int records = 0;          // readable record lines
+    int days = 0;             // in the month, or the year's months: February's 29th only with a line for it
+    int daysWithRecord = 0;   // days with at least one of them
+    int unreadableLines = 0;  // lines without the record layout or with no day of the month
+    int unreadableFields = 0; // temperature and precipitation fields that are no number, "-" nor a trace
+    int daysWithTemperature = 0;
+    int daysWithPrecipitation = 0; // an amount measured, or a trace
     std::optional<DayValue> lowestTemperature;
     std::optional<DayValue> highestTemperature;
-    // The mean of the days' means: (t7 + t14 + 2·t21) / 4 where a day has
-    // readings at 7, 14 and 21 o'clock, (t8 + t15 + 2·t22) / 4 where it has
-    // them at 8, 15 and 22 o'clock instead (summer time on the clock), else
-    // the mean of its readings.
-    std::optional<double> meanTemperature;
-    std::optional<double> precipitationTotal; // none when nothing was measured
-    std::optional<DayValue> wettestDay;       // a day's precipitation is the sum of its readings
-    int daysWithPrecipitationAtLeast01 = 0;   // 0,1 mm or more
-    int daysWithPrecipitationAtLeast1 = 0;
-    int daysWithPrecipitationAtLeast10 = 0;
-    int frostDays = 0;    // a reading below 0 °C
-    int iceDays = 0;      // every reading below 0 °C
-    int summerDays = 0;   // a reading of 25 °C or more
-    int tropicalDays = 0; // a reading of 30 °C or more
+    // The mean of the days' means as they are shown, in tenths.
+    std::optional<Tenths> meanTemperature;
+    // Short of days for a month's mean by the WMO's rule (more than 5 days
+    // without a reading, or more than 3 in a row); for the year, a month's
+    // mean missing or short.
+    bool meanIncomplete = false;
+    std::optional<Tenths> precipitationTotal;          // traces count 0 mm
+    std::optional<DayValue> wettestDay;                // a day's precipitation is the sum of its readings
+    std::optional<int> daysWithPrecipitationAtLeast01; // 0,1 mm or more
+    std::optional<int> daysWithPrecipitationAtLeast1;
+    std::optional<int> daysWithPrecipitationAtLeast10;
+    std::optional<int> daysWithTrace;                              // a trace and no amount measured
+    std::array<std::optional<int>, countedDayKinds> countedDays{}; // by countedDayRules
     bool operator==(const Figures &) const = default;
 };
 
-// An unreadable line with its month, to be shown as it stands.
-struct UnreadableLine {
+// A line the figures could not read all of, or with a reading no station
+// measures, with its month and why, to be shown as it stands.
+struct ListedLine {
     int month = 0;
+    std::string reason; // "teplota „?“ není číslo"
     std::string line;
-    bool operator==(const UnreadableLine &) const = default;
+    bool operator==(const ListedLine &) const = default;
 };
 
 // Whether month `month` (1 to 12) is among `unreadMonths`, whose file could not be read.
 bool isUnreadMonth(const std::vector<int> &unreadMonths, int month);
 
 struct YearFigures {
-    std::array<Figures, 12> months;         // January first
-    Figures year;                           // of the months that were read
-    std::vector<UnreadableLine> unreadable; // in month and file order
-    std::vector<int> unreadMonths;          // whose file could not be read: they have no figures
+    std::array<Figures, 12> months; // January first
+    Figures year;                   // of the months that were read
+    // Lines without the record layout, and fields no number: in month and file order.
+    std::vector<ListedLine> unreadable;
+    // Temperatures and precipitation beyond what a station in Czechia measures, in month and file order.
+    std::vector<ListedLine> outOfRange;
+    std::vector<int> unreadMonths; // whose file could not be read: they have no figures
     bool isUnread(int month) const { return isUnreadMonth(unreadMonths, month); }
+    // The months the year's figures lack: not read, or without a line.
+    std::vector<int> missingMonths() const;
 };
 
 // What a month's chart draws: each temperature reading at its day and hour
@@ -80,7 +92,7 @@ struct MonthSeries {
     };
     int days = 0; // in the month; February's 29th only where the diary has a line for it
     std::vector<Point> temperatures;
-    std::array<std::optional<double>, 31> precipitation{}; // 0 where 0 mm was measured, none where nothing was
+    std::array<std::optional<double>, 31> precipitation{}; // 0 where 0 mm or a trace was, none where nothing was
     std::array<bool, 31> recorded{};                       // the day has a record line
     bool operator==(const MonthSeries &) const = default;
 };
@@ -90,18 +102,19 @@ struct MonthSeries {
 struct DayRow {
     int day = 0;
     bool recorded = false; // the day has a record line
-    // The climatological hours are 8, 15 and 22 o'clock (summer time on the
-    // clock) rather than 7, 14 and 21.
+    // The terms are 8, 15 and 22 o'clock (summer time on the clock) rather
+    // than 7, 14 and 21.
     bool summerTime = false;
-    // The temperature at each climatological hour, the mean where several.
-    std::array<std::optional<double>, 3> atClimateHours{};
+    // The reading taken at each term: the nearest within half an hour.
+    std::array<std::optional<Tenths>, 3> atTerms{};
     // (t1 + t2 + 2·t3) / 4 from those, or else the plain mean of the day's
     // readings, which `plainMean` marks.
-    std::optional<double> mean;
+    std::optional<Tenths> mean;
     bool plainMean = false;
-    std::optional<double> lowest;
-    std::optional<double> highest;
-    std::optional<double> precipitation; // the sum of what was measured; none when nothing was
+    std::optional<Tenths> lowest;
+    std::optional<Tenths> highest;
+    std::optional<Tenths> precipitation; // the sum of what was measured, 0 for traces; none when nothing was
+    bool trace = false;                  // a trace and no amount measured
     std::string weather;                 // the day's texts, each once, joined with "; "
     std::string notes;
     bool operator==(const DayRow &) const = default;
@@ -110,19 +123,12 @@ struct DayRow {
 // A month day by day, and its figures under the days.
 struct MonthDays {
     std::vector<DayRow> rows;                         // 1., 2., ...: February's 29. only with a line for it
-    std::array<std::optional<double>, 3> hourMeans{}; // of each climatological hour, over the days with it
-    std::array<int, 3> daysAtHour{};
-    std::optional<double> meanLowest;  // the mean of the days' lowest readings
-    std::optional<double> meanHighest; // and of their highest
-    int daysWithTemperature = 0;
-    int daysWithAllThree = 0; // a reading at each climatological hour
-    int daysWithRecord = 0;
-    int frostDays = 0;      // lowest reading below 0 °C
-    int iceDays = 0;        // highest reading below 0 °C
-    int summerDays = 0;     // highest reading 25 °C or more
-    int tropicalDays = 0;   // highest reading 30 °C or more
-    int tropicalNights = 0; // lowest reading 20 °C or more
-    int arcticDays = 0;     // highest reading −10 °C or less
+    std::array<std::optional<Tenths>, 3> termMeans{}; // of each term, over the days with it
+    std::array<int, 3> daysAtTerm{};
+    std::optional<Tenths> meanLowest;  // the mean of the days' lowest readings
+    std::optional<Tenths> meanHighest; // and of their highest
+    int daysWithAllThree = 0;          // a reading at each term
+    Figures figures;                   // the month's, as the year's table has them
     bool operator==(const MonthDays &) const = default;
 };
 
@@ -131,7 +137,8 @@ struct MonthDays {
 // its event loop, and go on; a month not added counts as empty.
 class YearTally {
 public:
-    YearTally();
+    // Where `year` is known, its summer time sets the days' terms.
+    explicit YearTally(std::optional<int> year = std::nullopt);
     ~YearTally();
     YearTally(YearTally &&) noexcept;
     YearTally &operator=(YearTally &&) noexcept;
@@ -153,6 +160,7 @@ public:
 
 private:
     struct Days;
+    std::optional<int> m_year;
     YearFigures m_figures; // the months' counts of lines; their days' figures come with figures()
     std::unique_ptr<Days> m_days;
 };

@@ -22,7 +22,7 @@ std::string signedText(int value) { return signedText(std::to_string(value)); }
 
 } // namespace
 
-std::string outsideRangeSentence(const ReadingRange &range, const ReadNumber &reading)
+std::string outsideRangePhrase(const ReadingRange &range, const ReadNumber &reading)
 {
     std::string sentence(range.name);
     sentence += ' ';
@@ -37,8 +37,16 @@ std::string outsideRangeSentence(const ReadingRange &range, const ReadNumber &re
     sentence += signedText(range.highest);
     sentence += "\u00A0";
     sentence += range.unit;
-    sentence += ").";
+    sentence += ')';
     return sentence;
+}
+
+std::string outsideRangeSentence(const ReadingRange &range, const ReadNumber &reading)
+{
+    std::string sentence = outsideRangePhrase(range, reading);
+    // The names begin with a letter of ASCII.
+    sentence.front() = static_cast<char>(sentence.front() - 'a' + 'A');
+    return sentence + '.';
 }
 
 std::vector<std::string> doubtsAboutRecord(std::string_view day, std::string_view temperature,

@@ -15,7 +15,7 @@ namespace logbook {
 // What a station in Czechia can measure of a quantity: a reading outside is
 // asked about before it is added and listed in the overview, never refused.
 struct ReadingRange {
-    std::string_view name; // as a sentence begins with it
+    std::string_view name; // "teplota"
     std::string_view verb; // "je" or "jsou", as the name takes
     std::string_view unit;
     int lowest;
@@ -23,11 +23,13 @@ struct ReadingRange {
     bool holds(double value) const { return value >= lowest && value <= highest; }
 };
 
-inline constexpr ReadingRange temperatureRange{"Teplota", "je", "°C", -45, 45};
-inline constexpr ReadingRange precipitationRange{"Srážky", "jsou", "mm", 0, 300};
+inline constexpr ReadingRange temperatureRange{"teplota", "je", "°C", -45, 45};
+inline constexpr ReadingRange precipitationRange{"srážky", "jsou", "mm", 0, 300};
 
-// "Teplota 150 °C je mimo rozsah, který stanice v Česku naměří (−45 až 45 °C)."
+// "teplota 150 °C je mimo rozsah, který stanice v Česku naměří (−45 až 45 °C)"
 // for a number `reading` outside `range`.
+std::string outsideRangePhrase(const ReadingRange &range, const ReadNumber &reading);
+// The same as a sentence: "Teplota 150 °C je mimo rozsah, … (−45 až 45 °C)."
 std::string outsideRangeSentence(const ReadingRange &range, const ReadNumber &reading);
 
 // What of the fields of a record about to be added to month `month` no

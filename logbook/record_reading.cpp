@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 
 namespace logbook {
 
@@ -218,18 +219,13 @@ ReadNumber readNumber(std::string_view field)
         return number;
     }
 
-    // Read digit by digit, as no observer types more than a few.
-    double value = 0;
-    for (char c : parts->wholeDigits)
-        value = value * 10 + (c - '0');
-    double scale = 1;
-    double fraction = 0;
-    for (char c : parts->fractionDigits) {
-        fraction = fraction * 10 + (c - '0');
-        scale *= 10;
-    }
-    value += fraction / scale;
-    number.value = parts->negative && !parts->zero() ? -value : value;
+    // The double nearest the decimal typed, which a workbook stores as typed.
+    std::string digits = parts->negative && !parts->zero() ? "-" : "";
+    digits += parts->wholeDigits.empty() ? std::string_view("0") : parts->wholeDigits;
+    digits += '.';
+    digits += parts->fractionDigits;
+    digits += '0';
+    std::from_chars(digits.data(), digits.data() + digits.size(), number.value);
     number.thousandths = thousandthsOf(*parts);
     number.kind = ReadNumber::Kind::Number;
     return number;
@@ -255,7 +251,10 @@ std::string decimalText(const ReadNumber &number)
     return text;
 }
 
-std::optional<ReadRecord> readRecordLine(std::string_view line, int month)
+namespace {
+
+// The record in `line`, its day any number.
+std::optional<ReadRecord> readFields(std::string_view line, int month)
 {
     // Each month's date suffix with the spaces after it, made once.
     static const std::array<std::string, 12> dates = [] {
@@ -269,7 +268,7 @@ std::optional<ReadRecord> readRecordLine(std::string_view line, int month)
     if (dateAt == std::string_view::npos)
         return std::nullopt;
     const std::optional<int> day = wholeNumber(trimmed(line.substr(0, dateAt)));
-    if (!day || *day < 1 || *day > logbook::month(month).days)
+    if (!day)
         return std::nullopt;
     const std::size_t timeAt = dateAt + date.size();
 
@@ -301,7 +300,8 @@ std::optional<ReadRecord> readRecordLine(std::string_view line, int month)
     record.temperature = readNumber(timeAndTemperature.substr(runAt + afterTime.size()));
     // With two runs of nine spaces the time or the temperature held one, and
     // which is which cannot be told: the temperature is not guessed.
-    if (timeAndTemperature.find(afterTime) < runAt && record.temperature.kind != ReadNumber::Kind::Missing)
+    record.timeRunsIntoTemperature = timeAndTemperature.find(afterTime) < runAt;
+    if (record.timeRunsIntoTemperature && record.temperature.kind != ReadNumber::Kind::Missing)
         record.temperature.kind = ReadNumber::Kind::NotANumber;
     // A trace is of precipitation only.
     if (record.temperature.kind == ReadNumber::Kind::Trace)
@@ -310,6 +310,23 @@ std::optional<ReadRecord> readRecordLine(std::string_view line, int month)
     record.weather = line.substr(weatherAt, weatherEnd - weatherAt);
     record.notes = line.substr(weatherEnd + afterWeather.size());
     return record;
+}
+
+bool isDayOf(int day, int month) { return day >= 1 && day <= logbook::month(month).days; }
+
+} // namespace
+
+std::optional<ReadRecord> readRecordLine(std::string_view line, int month)
+{
+    std::optional<ReadRecord> record = readFields(line, month);
+    if (record && !isDayOf(record->day, month))
+        return std::nullopt;
+    return record;
+}
+
+LineFault lineFault(std::string_view line, int month)
+{
+    return readFields(line, month) ? LineFault::Day : LineFault::Layout;
 }
 
 } // namespace logbook

@@ -58,6 +58,9 @@ struct ReadRecord {
     std::optional<int> second; // of the day, of the time typed
     std::optional<int> hour() const { return second ? std::optional<int>(*second / 3600) : std::nullopt; }
     ReadNumber temperature;
+    // The time or the temperature held nine spaces, and which is which
+    // cannot be told: the temperature is no number.
+    bool timeRunsIntoTemperature = false;
     ReadNumber precipitation;
     std::string_view weather;
     std::string_view notes;
@@ -67,5 +70,9 @@ struct ReadRecord {
 // not have the record layout or its day is no day of the month (February
 // has 29). The views point into `line`.
 std::optional<ReadRecord> readRecordLine(std::string_view line, int month);
+
+// Why a line readRecordLine() does not read is no record of month `month`.
+enum class LineFault { Layout, Day };
+LineFault lineFault(std::string_view line, int month);
 
 } // namespace logbook

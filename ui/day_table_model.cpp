@@ -4,6 +4,8 @@
 
 #include "ui/day_table_model.h"
 
+#include "logbook/climate_terms.h"
+#include "logbook/counted_days.h"
 #include "ui/reading_text.h"
 
 #include <QColor>
@@ -26,11 +28,36 @@ const std::array<QString, ColumnCount> headings{
 // The mark after a mean that is the plain mean of the day's readings.
 const QString plainMeanMark = u" *"_s;
 
-QString optionalReading(const std::optional<double> &value) { return value ? readingText(*value) : QString(); }
+// What a trace of precipitation is written as.
+const QString traceText = u"st."_s;
 
-QString fromUtf8(const std::string &text)
+QString optionalReading(const std::optional<logbook::Tenths> &value) { return value ? readingText(*value) : QString(); }
+
+// "7, 14, 21 h".
+QString termHoursText(logbook::TermSet set)
 {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const std::array<int, 3> &hours = logbook::termHours(set);
+    return u"%1, %2, %3 h"_s.arg(hours[0]).arg(hours[1]).arg(hours[2]);
+}
+
+std::optional<logbook::Tenths> tenthsIn(const logbook::DayRow &row, int column)
+{
+    switch (column) {
+    case First:
+    case Second:
+    case Third:
+        return row.atTerms[static_cast<std::size_t>(column - First)];
+    case Mean:
+        return row.mean;
+    case Lowest:
+        return row.lowest;
+    case Highest:
+        return row.highest;
+    case Precipitation:
+        return row.precipitation;
+    default:
+        return std::nullopt;
+    }
 }
 
 } // namespace
@@ -61,23 +88,14 @@ bool DayTableModel::isMean(int column) { return column == Mean; }
 
 std::optional<double> DayTableModel::number(const logbook::DayRow &row, int column)
 {
-    switch (column) {
-    case First:
-    case Second:
-    case Third:
-        return row.atClimateHours[static_cast<std::size_t>(column - First)];
-    case Mean:
-        return row.mean;
-    case Lowest:
-        return row.lowest;
-    case Highest:
-        return row.highest;
-    case Precipitation:
-        return row.precipitation;
-    default:
+    // A trace is written, not a number.
+    if (isTrace(row, column))
         return std::nullopt;
-    }
+    const std::optional<logbook::Tenths> value = tenthsIn(row, column);
+    return value ? std::optional<double>(readingValue(*value)) : std::nullopt;
 }
+
+bool DayTableModel::isTrace(const logbook::DayRow &row, int column) { return column == Precipitation && row.trace; }
 
 QString DayTableModel::plainMeanNote()
 {
@@ -91,18 +109,19 @@ QString DayTableModel::text(const logbook::DayRow &row, int column)
     switch (column) {
     case Hours:
         // The hours where the day has a reading at any of them.
-        if (!row.atClimateHours[0] && !row.atClimateHours[1] && !row.atClimateHours[2])
+        if (!row.atTerms[0] && !row.atTerms[1] && !row.atTerms[2])
             return {};
-        return row.summerTime ? u"8, 15, 22 h"_s : u"7, 14, 21 h"_s;
+        return termHoursText(row.summerTime ? logbook::TermSet::Summer : logbook::TermSet::Winter);
     case Mean:
         return row.mean ? readingText(*row.mean) + (row.plainMean ? plainMeanMark : QString()) : QString();
+    case Precipitation:
+        return row.trace ? traceText : optionalReading(row.precipitation);
     case First:
     case Second:
     case Third:
     case Lowest:
     case Highest:
-    case Precipitation:
-        return optionalReading(number(row, column));
+        return optionalReading(tenthsIn(row, column));
     case Weather:
         return fromUtf8(row.weather);
     case Notes:
@@ -143,29 +162,45 @@ QVariant DayTableModel::headerData(int section, Qt::Orientation orientation, int
 
 QString monthFiguresText(const logbook::MonthDays &days)
 {
-    const int all = static_cast<int>(days.rows.size());
-    const auto reading = [](const std::optional<double> &value) {
-        return value ? readingText(*value) + u" °C"_s : u"–"_s;
+    const logbook::Figures &figures = days.figures;
+    const int all = figures.days;
+    const auto reading = [](const std::optional<logbook::Tenths> &value, const QString &unit) {
+        return value ? readingText(*value) + u"\u00A0"_s + unit : u"–"_s;
     };
+    const auto count = [](const std::optional<int> &value) { return value ? QString::number(*value) : u"–"_s; };
     QStringList lines;
-    QStringList hours;
-    const std::array<QString, 3> hourNames{u"v 7 (8) h"_s, u"ve 14 (15) h"_s, u"ve 21 (22) h"_s};
+    lines.append(u"Průměrná teplota měsíce %1%2%3, průměr nejnižších odečtů dne %4, nejvyšších %5"_s.arg(
+        reading(figures.meanTemperature, u"°C"_s), figures.meanIncomplete ? u", neúplný"_s : QString(),
+        fromDaysText(figures.daysWithTemperature, all), reading(days.meanLowest, u"°C"_s),
+        reading(days.meanHighest, u"°C"_s)));
+    QStringList terms;
+    // "v 7 (8) h": the preposition as Czech takes it before each hour.
+    const std::array<QString, 3> prepositions{u"v"_s, u"ve"_s, u"ve"_s};
     for (std::size_t i = 0; i < 3; ++i)
-        hours.append(hourNames[i] + u" "_s + reading(days.hourMeans[i]) + fromDaysText(days.daysAtHour[i], all));
-    lines.append(u"Průměrná teplota "_s + hours.join(u", "_s));
-    lines.append(u"Průměr nejnižších odečtů dne %1, nejvyšších %2%3"_s.arg(
-        reading(days.meanLowest), reading(days.meanHighest), fromDaysText(days.daysWithTemperature, all)));
+        terms.append(
+            u"%1 %2 (%3) h "_s.arg(prepositions[i]).arg(logbook::winterTermHours[i]).arg(logbook::summerTermHours[i])
+            + reading(days.termMeans[i], u"°C"_s) + fromDaysText(days.daysAtTerm[i], all));
+    lines.append(u"Průměrná teplota "_s + terms.join(u", "_s));
     lines.append(u"Dny se všemi třemi odečty: %1 z %2, dny se záznamem: %3 z %2"_s.arg(days.daysWithAllThree)
                      .arg(all)
-                     .arg(days.daysWithRecord));
-    lines.append(u"Mrazové dny (nejnižší odečet pod 0 °C): %1, ledové (nejvyšší pod 0 °C): %2, letní (nejvyšší "
-                 "25 °C a víc): %3, tropické (nejvyšší 30 °C a víc): %4"_s.arg(days.frostDays)
-                     .arg(days.iceDays)
-                     .arg(days.summerDays)
-                     .arg(days.tropicalDays));
-    lines.append(u"Tropické noci (nejnižší odečet 20 °C a víc): %1, arktické dny (nejvyšší −10 °C a méně): %2%3"_s
-                     .arg(days.tropicalNights)
-                     .arg(days.arcticDays)
-                     .arg(fromDaysText(days.daysWithTemperature, all)));
+                     .arg(figures.daysWithRecord));
+    const QString wettest = figures.wettestDay
+        ? reading(figures.wettestDay->value, u"mm"_s) + u" (%1.)"_s.arg(figures.wettestDay->day)
+        : u"–"_s;
+    lines.append(u"Srážky celkem %1, nejvíc za den %2, dny s ≥ 0,1\u00A0mm: %3, ≥ 1\u00A0mm: %4, ≥ 10\u00A0mm: %5, "
+                 "se stopami: %6%7"_s.arg(reading(figures.precipitationTotal, u"mm"_s), wettest,
+                                          count(figures.daysWithPrecipitationAtLeast01),
+                                          count(figures.daysWithPrecipitationAtLeast1),
+                                          count(figures.daysWithPrecipitationAtLeast10), count(figures.daysWithTrace),
+                                          fromDaysText(figures.daysWithPrecipitation, all)));
+    // Their rules are told in the report's definitions and the headings' tips.
+    QStringList counted;
+    for (std::size_t kind = 0; kind < logbook::countedDayKinds; ++kind) {
+        QString heading = fromUtf8(logbook::countedDayRules[kind].heading);
+        if (kind > 0)
+            heading[0] = heading[0].toLower();
+        counted.append(u"%1: %2"_s.arg(heading, count(figures.countedDays[kind])));
+    }
+    lines.append(counted.join(u", "_s) + fromDaysText(figures.daysWithTemperature, all));
     return lines.join(u'\n');
 }

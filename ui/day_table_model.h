@@ -34,6 +34,8 @@ public:
     static bool isNumber(int column);
     // The number in a number column, none where the cell is empty.
     static std::optional<double> number(const logbook::DayRow &row, int column);
+    // Whether a column's cell is a trace of precipitation, which is written "st.".
+    static bool isTrace(const logbook::DayRow &row, int column);
     // Whether a column's number is the day's mean, which may be a plain one.
     static bool isMean(int column);
     // What the mark after a plain mean says.

@@ -4,9 +4,11 @@
 
 #include "ui/month_report.h"
 
+#include "logbook/counted_days.h"
 #include "ui/day_table_model.h"
 #include "ui/month_chart.h"
 #include "ui/present_families.h"
+#include "ui/reading_text.h"
 #include "ui/year_table_model.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -36,14 +38,25 @@ constexpr int resolution = 300;
 // degree and a millimetre of rain are as long in every month.
 constexpr double chartMillimetres = 70;
 
-const QString definitions =
-    u"Denní průměr je (t1 + t2 + 2·t3) / 4 z odečtů v klimatologických termínech 7, 14 a 21 h, nebo 8, 15 a 22 h, "
-    "když den má odečty v těchto hodinách a ne v prvních (letní čas na hodinách); nemá-li den odečet ve všech třech "
-    "termínech, je jeho průměr průměrem jeho odečtů a je označen *. Průměr měsíce je průměr denních průměrů. "
-    "Mrazový den má nejnižší odečet pod 0 °C, ledový den nejvyšší pod 0 °C, letní den nejvyšší 25 °C a víc, "
-    "tropický den nejvyšší 30 °C a víc, tropická noc nejnižší odečet 20 °C a víc, arktický den nejvyšší −10 °C "
-    "a méně. Srážky dne jsou součet jeho změřených srážek. Všechny údaje jsou z odečtů zapsaných v deníku, ne "
-    "z maximálního a minimálního teploměru."_s;
+// How the figures are made, in the words of the report's last section.
+QString definitions()
+{
+    QStringList counted;
+    for (const logbook::CountedDayRule &rule : logbook::countedDayRules)
+        counted.append(fromUtf8(rule.singular) + u" má "_s + fromUtf8(logbook::countedDayRuleText(rule)));
+    QString countedText = counted.join(u", "_s);
+    countedText[0] = countedText[0].toUpper();
+    return u"Denní průměr je (t1 + t2 + 2·t3) / 4 z odečtů v klimatologických termínech: 7, 14 a 21 h, v letním "
+           "čase na hodinách 8, 15 a 22 h (od 25. března do 31. října, ledaže odečty dne leží v 7, 14 a 21 h; "
+           "pozorovatel, který zimní čas drží celý rok). Odečtem termínu je odečet nejbližší jeho hodině, nejvýš "
+           "30 minut od ní; ostatní odečty dne se počítají do jeho nejnižšího a nejvyššího odečtu. Nemá-li den odečet "
+           "ve všech třech termínech, je jeho průměr průměrem všech jeho odečtů a je označen *. Průměry se počítají "
+           "z odečtů přesně a zaokrouhlují se na desetiny, pětka od nuly. Průměr měsíce je průměr denních průměrů, "
+           "jak jsou zapsány. "_s
+        + YearTableModel::incompleteMeanNote() + u" "_s + countedText
+        + u". Srážky dne jsou součet jeho změřených srážek; stopy (st.) se počítají jako 0 mm. Všechny údaje jsou "
+          "z odečtů zapsaných v deníku, ne z maximálního a minimálního teploměru."_s;
+}
 
 QFont reportFont(double points, bool bold = false)
 {
@@ -64,7 +77,7 @@ QString monthCaption(int month) { return YearTableModel::rowHeading(month - 1); 
 
 bool hasPage(const ReportContents &contents, int month)
 {
-    return contents.days[static_cast<std::size_t>(month - 1)].daysWithRecord > 0
+    return contents.days[static_cast<std::size_t>(month - 1)].figures.daysWithRecord > 0
         && !logbook::isUnreadMonth(contents.unreadMonths, month);
 }
 
@@ -153,9 +166,10 @@ std::unique_ptr<QTextDocument> yearDocument(const ReportContents &contents, QPai
     const YearTableModel &year = *contents.year;
     QTextTable *table = insertTable(cursor, year.rowCount(), year.columnCount() + 1);
     // The months' and the year's names whole on one line, the figures alike.
-    QList<QTextLength> widths{QTextLength(QTextLength::PercentageLength, 11)};
+    constexpr double nameWidth = 13;
+    QList<QTextLength> widths{QTextLength(QTextLength::PercentageLength, nameWidth)};
     for (int column = 0; column < year.columnCount(); ++column)
-        widths.append(QTextLength(QTextLength::PercentageLength, 89.0 / year.columnCount()));
+        widths.append(QTextLength(QTextLength::PercentageLength, (100 - nameWidth) / year.columnCount()));
     QTextTableFormat format = table->format();
     format.setColumnWidthConstraints(widths);
     table->setFormat(format);
@@ -179,7 +193,7 @@ std::unique_ptr<QTextDocument> yearDocument(const ReportContents &contents, QPai
     cursor.movePosition(QTextCursor::End);
     insertParagraph(cursor, contents.note, textPoints, false, 6);
     insertParagraph(cursor, u"Jak se údaje počítají"_s, titlePoints, true, 10);
-    insertParagraph(cursor, definitions, textPoints, false, 3);
+    insertParagraph(cursor, definitions(), textPoints, false, 3);
     cursor.endEditBlock();
     return document;
 }

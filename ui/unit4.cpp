@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
@@ -41,6 +42,20 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+const QString unreadableTabText = u"&Nečitelné údaje roku (%1)"_s;
+const QString outOfRangeTabText = u"Mimo &rozsah (%1)"_s;
+
+// A listed line as the overview shows it: "Leden: teplota „?“ není číslo:
+// 15.1. …", the line's own bytes after it, valid UTF-8 or not.
+std::string listedLineText(const logbook::ListedLine &line)
+{
+    std::string shown = QString(YearTableModel::rowHeading(line.month - 1) + u": "_s).toStdString();
+    shown += line.reason;
+    shown += ": ";
+    shown += line.line;
+    return shown;
+}
 
 const QString savedMonthsNote = u"Údaje jsou z uložených měsíců: přidané, ale neuložené řádky v nich nejsou. Počty "
                                 "dnů jsou z odečtů zapsaných v deníku, ne z maximálního a minimálního teploměru."_s;
@@ -144,19 +159,30 @@ void TForm4::createMonthPages()
     m_pages->addTab(m_chart, u"&Graf měsíce"_s);
 }
 
+QListView *TForm4::createLineList(RecordListModel *model, const QString &objectName, const QString &accessibleName)
+{
+    auto *view = new QListView(this);
+    view->setObjectName(objectName);
+    view->setModel(model);
+    // Thousands of lines laid out a hundred at a turn of the event loop; each
+    // row measures only the start of a long line, and scrolls along it.
+    view->setLayoutMode(QListView::Batched);
+    view->setTextElideMode(Qt::ElideNone);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setAccessibleName(accessibleName);
+    return view;
+}
+
 void TForm4::createUnreadableList()
 {
     m_unreadableLines = new RecordListModel(this);
-    m_unreadable = new QListView(this);
-    m_unreadable->setObjectName(u"Unreadable"_s);
-    m_unreadable->setModel(m_unreadableLines);
-    // Thousands of lines laid out a hundred at a turn of the event loop; each
-    // row measures only the start of a long line, and scrolls along it.
-    m_unreadable->setLayoutMode(QListView::Batched);
-    m_unreadable->setTextElideMode(Qt::ElideNone);
-    m_unreadable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_unreadable->setAccessibleName(u"Nečitelné řádky roku, nejsou v údajích"_s);
-    m_pages->addTab(m_unreadable, u"&Nečitelné řádky roku (0)"_s);
+    m_unreadable = createLineList(m_unreadableLines, u"Unreadable"_s, u"Nečitelné údaje roku, nejsou v údajích"_s);
+    m_pages->addTab(m_unreadable, unreadableTabText.arg(0));
+    // Readings no station measures, which the figures keep but the charts' scales do not.
+    m_outOfRangeLines = new RecordListModel(this);
+    m_outOfRange =
+        createLineList(m_outOfRangeLines, u"OutOfRange"_s, u"Odečty roku mimo rozsah, který stanice v Česku naměří"_s);
+    m_pages->addTab(m_outOfRange, outOfRangeTabText.arg(0));
 }
 
 void TForm4::createKeptStatesPage()
@@ -221,14 +247,18 @@ void TForm4::layOut()
     buttons->setContentsMargins(layout->contentsMargins().left(), 0, layout->contentsMargins().right(),
                                 layout->contentsMargins().bottom());
     window->addLayout(buttons);
-    // Wide enough for every column where the system's font makes them wider.
-    m_table->resizeColumnsToContents();
-    const int tableWidth = m_table->verticalHeader()->sizeHint().width() + m_table->horizontalHeader()->length()
-        + 2 * m_table->frameWidth() + m_table->verticalScrollBar()->sizeHint().width();
-    const QMargins margins = layout->contentsMargins();
-    m_preferredSize = QSize(std::max(900, tableWidth + margins.left() + margins.right()), 720);
+    m_tableMargins = layout->contentsMargins().left() + layout->contentsMargins().right();
+    m_preferredSize = QSize(std::max(900, tableWidth()), 720);
     scrolled->setWidget(contents);
     resize(m_preferredSize);
+}
+
+int TForm4::tableWidth() const
+{
+    // Wide enough for every column where the system's font makes them wider.
+    m_table->resizeColumnsToContents();
+    return m_table->verticalHeader()->sizeHint().width() + m_table->horizontalHeader()->length()
+        + 2 * m_table->frameWidth() + m_table->verticalScrollBar()->sizeHint().width() + m_tableMargins;
 }
 
 QSize TForm4::sizeHint() const { return m_preferredSize.isValid() ? m_preferredSize : QWidget::sizeHint(); }
@@ -320,16 +350,17 @@ void TForm4::showFigures()
         unreadable.append(QString(caption + u": soubor měsíce se nepodařilo přečíst"_s).toStdString());
         unreadMonths.append(caption);
     }
-    for (const logbook::UnreadableLine &line : figures.unreadable) {
-        // The line's own bytes, valid UTF-8 or not, after its month.
-        std::string shown = QString(YearTableModel::rowHeading(line.month - 1) + u": "_s).toStdString();
-        shown += line.line;
-        unreadable.append(shown);
-    }
+    for (const logbook::ListedLine &line : figures.unreadable)
+        unreadable.append(listedLineText(line));
     const std::size_t unreadableCount = unreadable.size();
     m_unreadableLines->replaceLines(std::move(unreadable));
-    m_pages->setTabText(m_pages->indexOf(m_unreadable),
-                        u"&Nečitelné řádky roku (%1)"_s.arg(static_cast<qsizetype>(unreadableCount)));
+    m_pages->setTabText(m_pages->indexOf(m_unreadable), unreadableTabText.arg(static_cast<qsizetype>(unreadableCount)));
+    logbook::LineList outOfRange;
+    for (const logbook::ListedLine &line : figures.outOfRange)
+        outOfRange.append(listedLineText(line));
+    const std::size_t outOfRangeCount = outOfRange.size();
+    m_outOfRangeLines->replaceLines(std::move(outOfRange));
+    m_pages->setTabText(m_pages->indexOf(m_outOfRange), outOfRangeTabText.arg(static_cast<qsizetype>(outOfRangeCount)));
     // The note, which the report prints too, names the months the figures lack.
     QString note = savedMonthsNote;
     if (!unreadMonths.isEmpty())
@@ -353,6 +384,20 @@ void TForm4::showWholeTable()
     m_table->resizeRowsToContents();
     m_table->setFixedHeight(m_table->horizontalHeader()->sizeHint().height() + m_table->verticalHeader()->length()
                             + 2 * m_table->frameWidth());
+    // Figures wider than the headings widen a window the user left as it
+    // opened, as far as its screen has room.
+    const int wanted = tableWidth();
+    if (wanted > m_preferredSize.width()) {
+        const bool asOpened = width() == m_preferredSize.width();
+        m_preferredSize.setWidth(wanted);
+        if (asOpened) {
+            const QRect room = screen()->availableGeometry();
+            const int frame = frameGeometry().width() - width();
+            resize(std::min(wanted, room.width() - frame), height());
+            if (frameGeometry().right() > room.right())
+                move(std::max(room.left(), room.right() - frameGeometry().width() + 1), y());
+        }
+    }
 }
 
 void TForm4::showMonth(int month)

@@ -78,9 +78,12 @@ private:
     void createYearTable();
     void createMonthPages();
     void createUnreadableList();
+    QListView *createLineList(RecordListModel *model, const QString &objectName, const QString &accessibleName);
     void createKeptStatesPage();
     void createButtons();
     void layOut();
+    // The width that shows every column of the year's table.
+    int tableWidth() const;
     // Runs a handler; any failure reaches the error report, and the window goes on.
     void guard(const std::function<void()> &handler);
     void readOn();
@@ -123,7 +126,7 @@ private:
     QTableView *m_table = nullptr;
     QLabel *m_monthLabel = nullptr;
     QComboBox *m_month = nullptr;
-    // The month's days and its chart, and the year's unreadable lines.
+    // The month's days and its chart, the year's unreadable lines and readings out of range.
     QTabWidget *m_pages = nullptr;
     DayTableModel *m_days = nullptr;
     QTableView *m_dayTable = nullptr;
@@ -132,11 +135,14 @@ private:
     KeptStatesPage *m_keptStates = nullptr;
     RecordListModel *m_unreadableLines = nullptr;
     QListView *m_unreadable = nullptr;
+    RecordListModel *m_outOfRangeLines = nullptr;
+    QListView *m_outOfRange = nullptr;
     QLabel *m_saved = nullptr;
     QPushButton *m_saveWorkbook = nullptr;
     QPushButton *m_saveTable = nullptr;
     QPushButton *m_savePdf = nullptr;
     QSize m_preferredSize;
+    int m_tableMargins = 0; // of the layout around the year's table
     // The workbook being written, and where it goes.
     std::unique_ptr<YearWorkbook> m_workbook;
     QString m_workbookPath;

@@ -71,7 +71,8 @@ int YearWorkbook::recordSheetWithRoom()
 void YearWorkbook::writeYearSheet()
 {
     const logbook::YearFigures &figures = m_contents.figures;
-    std::vector<workbook::Column> columns{{"Měsíc", 12}};
+    // The days each month has, which its days of readings are from.
+    std::vector<workbook::Column> columns{{"Měsíc", 12}, {"Dnů", 6}};
     // Where each of the table's columns goes, and its day beside it.
     const int tableColumns = YearTableModel::columns();
     for (int column = 0; column < tableColumns; ++column) {
@@ -88,8 +89,8 @@ void YearWorkbook::writeYearSheet()
         const bool unread = !year && figures.isUnread(row + 1);
         cells.clear();
         texts.clear();
-        cells.push_back(
-            texts.text(YearTableModel::rowCaption(row, figures.unreadMonths), year ? Look::Heading : Look::General));
+        cells.push_back(texts.text(YearTableModel::rowCaption(row, figures), year ? Look::Heading : Look::General));
+        cells.push_back(unread ? Cell::empty() : Cell::of(months.days, Look::Count));
         for (int column = 0; column < tableColumns; ++column) {
             const bool dated = !YearTableModel::dayHeading(column).isEmpty();
             // A month that could not be read has no figures, not figures of 0.
@@ -99,8 +100,10 @@ void YearWorkbook::writeYearSheet()
                     cells.push_back(Cell::empty());
                 continue;
             }
-            cells.push_back(readingCell(YearTableModel::number(months, column),
-                                        YearTableModel::isCount(column) ? Look::Count : Look::Reading));
+            const Look look = YearTableModel::isCount(column)      ? Look::Count
+                : YearTableModel::isIncompleteMean(months, column) ? Look::IncompleteMean
+                                                                   : Look::Reading;
+            cells.push_back(readingCell(YearTableModel::number(months, column), look));
             if (dated) {
                 const QString day = YearTableModel::day(months, column, year);
                 cells.push_back(day.isEmpty() ? Cell::empty() : texts.text(day));
@@ -110,8 +113,10 @@ void YearWorkbook::writeYearSheet()
     }
     texts.clear();
     m_file.writeRow(sheet, {});
-    const std::array<Cell, 1> note{texts.text(m_contents.note, Look::Remark)};
-    m_file.writeRow(sheet, note);
+    for (const QString &remark : {m_contents.note, YearTableModel::incompleteMeanNote()}) {
+        const std::array<Cell, 1> note{texts.text(remark, Look::Remark)};
+        m_file.writeRow(sheet, note);
+    }
 }
 
 void YearWorkbook::writeDaySheet()
@@ -135,7 +140,7 @@ void YearWorkbook::writeDaySheet()
             continue;
         }
         const logbook::MonthDays &days = m_contents.days[static_cast<std::size_t>(month - 1)];
-        if (days.daysWithRecord == 0)
+        if (days.figures.daysWithRecord == 0)
             continue;
         for (const logbook::DayRow &day : days.rows) {
             cells.clear();
@@ -146,6 +151,10 @@ void YearWorkbook::writeDaySheet()
                 if (!DayTableModel::isNumber(column)) {
                     const QString text = DayTableModel::text(day, column);
                     cells.push_back(text.isEmpty() ? Cell::empty() : texts.text(text));
+                    continue;
+                }
+                if (DayTableModel::isTrace(day, column)) {
+                    cells.push_back(texts.text(DayTableModel::text(day, column)));
                     continue;
                 }
                 const bool plainMean = DayTableModel::isMean(column) && day.plainMean;

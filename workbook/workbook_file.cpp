@@ -79,6 +79,9 @@ lxw_format *newFormat(lxw_workbook *workbook, Look look)
     case Look::PlainMean:
         format_set_num_format(format, "0.0\" *\"");
         break;
+    case Look::IncompleteMean:
+        format_set_num_format(format, "0.0\" (neúplný)\"");
+        break;
     case Look::Time:
         format_set_num_format(format, "h:mm");
         break;
@@ -117,8 +120,8 @@ WorkbookFile::WorkbookFile(const std::filesystem::path &scratchFolder)
     m_workbook = workbook_new_opt(libraryName.c_str(), &options);
     if (!m_workbook)
         throw std::runtime_error("Unable to create a workbook: out of memory");
-    for (Look look :
-         {Look::Heading, Look::Count, Look::Reading, Look::PlainMean, Look::Time, Look::TimeWithSeconds, Look::Remark})
+    for (Look look : {Look::Heading, Look::Count, Look::Reading, Look::PlainMean, Look::IncompleteMean, Look::Time,
+                      Look::TimeWithSeconds, Look::Remark})
         m_formats[static_cast<std::size_t>(look)] = newFormat(m_workbook, look);
 }
 

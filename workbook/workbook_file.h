@@ -23,12 +23,13 @@ namespace workbook {
 
 // How a cell is shown. Every number stays a number, every text a text.
 enum class Look : std::uint8_t {
-    General,   // a number as typed, a text as typed
-    Heading,   // bold, on grey, wrapped at its line ends
-    Count,     // a whole number
-    Reading,   // one decimal: 2,5
-    PlainMean, // one decimal and a mark: 2,5 *
-    Time,      // a time of day: 7:30
+    General,        // a number as typed, a text as typed
+    Heading,        // bold, on grey, wrapped at its line ends
+    Count,          // a whole number
+    Reading,        // one decimal: 2,5
+    PlainMean,      // one decimal and a mark: 2,5 *
+    IncompleteMean, // one decimal and a word: 2,5 (neúplný)
+    Time,           // a time of day: 7:30
     TimeWithSeconds,
     Remark, // a note under a table, in italics
 };

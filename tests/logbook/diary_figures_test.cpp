@@ -3,11 +3,14 @@
 // SPDX-License-Identifier: CC-BY-SA-4.0
 
 // The month's and the year's figures of a small diary, computed by hand.
+#include "logbook/counted_days.h"
 #include "logbook/diary_figures.h"
 #include "logbook/record_line.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -27,7 +30,7 @@ logbook::LineList monthOf(int month, const std::vector<logbook::RecordFields> &r
 }
 
 // Day 1: readings at 7, 14 and 21 o'clock, all below zero, 0 + 0,05 + 0,05 mm.
-// Day 2: two readings at other hours, 12 mm and a precipitation of "stopy".
+// Day 2: two readings at other hours, 12 mm and a trace ("stopy").
 // Day 3: a record with no readings. Day 5: 31 °C and a temperature of "?".
 logbook::LineList january()
 {
@@ -45,6 +48,17 @@ logbook::LineList january()
                    {"poznámka psaná rukou", "32.1.     7:00         1°C       0mm              "});
 }
 
+// The count of the counted days named `heading`.
+std::optional<int> counted(const Figures &figures, std::string_view heading)
+{
+    for (std::size_t kind = 0; kind < logbook::countedDayKinds; ++kind) {
+        if (logbook::countedDayRules[kind].heading == heading)
+            return figures.countedDays[kind];
+    }
+    ADD_FAILURE() << "no counted days " << heading;
+    return std::nullopt;
+}
+
 // The figures of month `month` added up alone.
 Figures monthFigures(int month, const logbook::LineList &lines)
 {
@@ -53,10 +67,11 @@ Figures monthFigures(int month, const logbook::LineList &lines)
     return tally.figures().months[static_cast<std::size_t>(month - 1)];
 }
 
-void expectFigure(const std::optional<logbook::DayValue> &figure, double value, int month, int day, const char *name)
+void expectFigure(const std::optional<logbook::DayValue> &figure, logbook::Tenths value, int month, int day,
+                  const char *name)
 {
     ASSERT_TRUE(figure) << name;
-    EXPECT_DOUBLE_EQ(figure->value, value) << name;
+    EXPECT_EQ(figure->value, value) << name;
     EXPECT_EQ(figure->month, month) << name;
     EXPECT_EQ(figure->day, day) << name;
 }
@@ -68,38 +83,59 @@ TEST(DiaryFigures, AMonthAddsUpAsByHand)
     const Figures figures = monthFigures(1, january());
 
     EXPECT_EQ(figures.records, 8);
+    EXPECT_EQ(figures.days, 31);
     EXPECT_EQ(figures.daysWithRecord, 4);
+    EXPECT_EQ(figures.daysWithTemperature, 3);
+    EXPECT_EQ(figures.daysWithPrecipitation, 2);
     EXPECT_EQ(figures.unreadableLines, 2);
-    EXPECT_EQ(figures.notANumber, 1); // "?"; "stopy" is a trace
-    expectFigure(figures.lowestTemperature, -6, 1, 1, "lowest");
-    expectFigure(figures.highestTemperature, 31, 1, 5, "highest");
-    // Day 1: (-6 + -2 + 2 * -3) / 4 = -3,5; day 2: (2 + -1) / 2; day 5: 31.
-    ASSERT_TRUE(figures.meanTemperature);
-    EXPECT_DOUBLE_EQ(*figures.meanTemperature, (-3.5 + 0.5 + 31) / 3);
-    ASSERT_TRUE(figures.precipitationTotal);
-    EXPECT_NEAR(*figures.precipitationTotal, 12.1, 1e-9);
-    expectFigure(figures.wettestDay, 12, 1, 2, "wettest");
+    EXPECT_EQ(figures.unreadableFields, 1); // "?"; "stopy" is a trace
+    expectFigure(figures.lowestTemperature, -60, 1, 1, "lowest");
+    expectFigure(figures.highestTemperature, 310, 1, 5, "highest");
+    // Day 1: (-6 + -2 + 2 * -3) / 4 = -3,5; day 2: (2 + -1) / 2 = 0,5, as
+    // 8 and 18 o'clock are no terms in January; day 5: 31. (-35 + 5 + 310) / 3.
+    EXPECT_EQ(figures.meanTemperature, 93);
+    EXPECT_TRUE(figures.meanIncomplete);
+    EXPECT_EQ(figures.precipitationTotal, 121);
+    expectFigure(figures.wettestDay, 120, 1, 2, "wettest");
     EXPECT_EQ(figures.daysWithPrecipitationAtLeast01, 2);
     EXPECT_EQ(figures.daysWithPrecipitationAtLeast1, 1);
     EXPECT_EQ(figures.daysWithPrecipitationAtLeast10, 1);
-    EXPECT_EQ(figures.frostDays, 2);
-    EXPECT_EQ(figures.iceDays, 1);
-    EXPECT_EQ(figures.summerDays, 1);
-    EXPECT_EQ(figures.tropicalDays, 1);
+    // Day 2's trace came with 12 mm.
+    EXPECT_EQ(figures.daysWithTrace, 0);
+    EXPECT_EQ(counted(figures, "Mrazové dny"), 2);
+    EXPECT_EQ(counted(figures, "Ledové dny"), 1);
+    EXPECT_EQ(counted(figures, "Letní dny"), 1);
+    EXPECT_EQ(counted(figures, "Tropické dny"), 1);
+    EXPECT_EQ(counted(figures, "Tropické noci"), 1);
+    EXPECT_EQ(counted(figures, "Arktické dny"), 0);
 }
 
-TEST(DiaryFigures, AMonthWithNoReadingsHasNoExtremesNorMeans)
+TEST(DiaryFigures, WhatWasNotReadIsNoneNeverZero)
 {
-    const Figures figures = monthFigures(3, monthOf(3, {{"4", "7:00", "", "", "zataženo", ""}}));
+    // A day of weather only: no temperature, no precipitation.
+    const Figures weatherOnly = monthFigures(3, monthOf(3, {{"4", "7:00", "", "-", "zataženo", ""}}));
+    EXPECT_EQ(weatherOnly.records, 1);
+    EXPECT_EQ(weatherOnly.daysWithRecord, 1);
+    EXPECT_EQ(weatherOnly.daysWithTemperature, 0);
+    EXPECT_FALSE(weatherOnly.lowestTemperature);
+    EXPECT_FALSE(weatherOnly.meanTemperature);
+    EXPECT_FALSE(weatherOnly.precipitationTotal);
+    EXPECT_FALSE(weatherOnly.wettestDay);
+    EXPECT_FALSE(weatherOnly.daysWithPrecipitationAtLeast01);
+    EXPECT_FALSE(weatherOnly.daysWithTrace);
+    for (const std::optional<int> &count : weatherOnly.countedDays)
+        EXPECT_FALSE(count);
+    EXPECT_EQ(weatherOnly.unreadableFields, 0); // "-" is not read, not unreadable
 
-    EXPECT_EQ(figures.records, 1);
-    EXPECT_EQ(figures.daysWithRecord, 1);
-    EXPECT_FALSE(figures.lowestTemperature);
-    EXPECT_FALSE(figures.highestTemperature);
-    EXPECT_FALSE(figures.meanTemperature);
-    EXPECT_FALSE(figures.precipitationTotal);
-    EXPECT_FALSE(figures.wettestDay);
-    EXPECT_EQ(figures.iceDays, 0);
+    // A month without lines has nothing but its days.
+    const logbook::YearFigures year = logbook::yearFigures({});
+    const Figures &november = year.months[10];
+    Figures onlyItsDays;
+    onlyItsDays.days = 30;
+    EXPECT_EQ(november, onlyItsDays);
+    EXPECT_EQ(year.missingMonths(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+    EXPECT_FALSE(year.year.meanTemperature);
+    EXPECT_EQ(year.year.days, 365);
 }
 
 TEST(DiaryFigures, CountedDaysAtTheirBounds)
@@ -117,17 +153,20 @@ TEST(DiaryFigures, CountedDaysAtTheirBounds)
                                                      {"7", "7:00", "", "0,95", "", ""},
                                                      {"7", "21:00", "", "0,05", "", ""},
                                                      {"8", "7:00", "", "9,9", "", ""},
+                                                     {"9", "7:00", "", "0,099", "", ""},
+                                                     {"9", "21:00", "", "0,001", "", ""},
                                                  }));
 
     // Frost below 0 °C, ice all day below 0 °C: 0 °C is neither.
-    EXPECT_EQ(figures.frostDays, 1);
-    EXPECT_EQ(figures.iceDays, 0);
-    EXPECT_EQ(figures.summerDays, 2);
-    EXPECT_EQ(figures.tropicalDays, 1);
-    EXPECT_EQ(figures.daysWithPrecipitationAtLeast01, 2);
+    EXPECT_EQ(counted(figures, "Mrazové dny"), 1);
+    EXPECT_EQ(counted(figures, "Ledové dny"), 0);
+    EXPECT_EQ(counted(figures, "Letní dny"), 2);
+    EXPECT_EQ(counted(figures, "Tropické dny"), 1);
+    // 0,099 + 0,001 is 0,1 exactly.
+    EXPECT_EQ(figures.daysWithPrecipitationAtLeast01, 3);
     EXPECT_EQ(figures.daysWithPrecipitationAtLeast1, 2);
     EXPECT_EQ(figures.daysWithPrecipitationAtLeast10, 0);
-    expectFigure(figures.wettestDay, 9.9, 4, 8, "wettest");
+    expectFigure(figures.wettestDay, 99, 4, 8, "wettest");
 }
 
 TEST(DiaryFigures, TheWettestDayIsTheFirstOfEqualDaysAndNeverADayWithout)
@@ -137,11 +176,88 @@ TEST(DiaryFigures, TheWettestDayIsTheFirstOfEqualDaysAndNeverADayWithout)
         monthOf(
             5,
             {{"1", "7:00", "", "0,3", "", ""}, {"2", "7:00", "", "0,1", "", ""}, {"2", "14:00", "", "0,2", "", ""}}));
-    expectFigure(equal.wettestDay, 0.3, 5, 1, "equal");
+    expectFigure(equal.wettestDay, 3, 5, 1, "equal");
     const Figures dry = monthFigures(5, monthOf(5, {{"1", "7:00", "", "0", "", ""}}));
     EXPECT_FALSE(dry.wettestDay);
-    ASSERT_TRUE(dry.precipitationTotal);
-    EXPECT_DOUBLE_EQ(*dry.precipitationTotal, 0);
+    EXPECT_EQ(dry.precipitationTotal, 0);
+}
+
+TEST(DiaryFigures, TracesAndNumbersWithWordsAsObserversWriteThem)
+{
+    const Figures figures = monthFigures(1,
+                                         monthOf(1,
+                                                 {
+                                                     {"1", "7:00", "", "st.", "", ""},
+                                                     {"2", "7:00", "", "0", "", ""},
+                                                     {"3", "7:00", "", "STOPY", "", ""},
+                                                     {"3", "14:00", "", "0", "", ""},
+                                                     {"4", "7:00", "", "35,3", "", ""},
+                                                     {"5", "7:00", "", "3,8 sníh", "", ""},
+                                                     {"6", "7:00", "", "", "", ""},
+                                                 }));
+    // Traces count 0 mm, and days of their own; a measured 0 is no trace.
+    EXPECT_EQ(figures.daysWithPrecipitation, 5);
+    EXPECT_EQ(figures.daysWithTrace, 2);
+    EXPECT_EQ(figures.precipitationTotal, 391);
+    EXPECT_EQ(figures.daysWithPrecipitationAtLeast01, 2);
+    EXPECT_EQ(figures.unreadableFields, 0);
+
+    const logbook::MonthDays days = [] {
+        logbook::YearTally tally;
+        tally.addMonth(1, monthOf(1, {{"1", "7:00", "", "st.", "", ""}, {"2", "7:00", "", "0", "", ""}}));
+        return tally.monthDays(1);
+    }();
+    EXPECT_TRUE(days.rows[0].trace);
+    EXPECT_EQ(days.rows[0].precipitation, 0);
+    EXPECT_FALSE(days.rows[1].trace);
+    EXPECT_EQ(days.rows[1].precipitation, 0);
+    EXPECT_FALSE(days.rows[2].precipitation);
+}
+
+TEST(DiaryFigures, WhatCannotBeReadOrNoStationMeasuresIsListedWithWhy)
+{
+    const std::string noLayout = "poznámka psaná rukou";
+    const std::string noDay = "31.11.     7:00         1°C       0mm       jasno       ";
+    std::array<logbook::LineList, 12> months;
+    months[10] = monthOf(11,
+                         {
+                             {"1", "7:00", "abc", "hodně", "", ""},
+                             {"2", "7:00", "3 až 5", "-3", "", ""},
+                             {"3", "21:30", "150", "400", "", ""},
+                             {"4", "7:00", "st.", "", "", ""},
+                         },
+                         {noLayout, noDay});
+    const logbook::YearFigures figures = logbook::yearFigures(months);
+    const logbook::LineList &lines = months[10];
+
+    using logbook::ListedLine;
+    EXPECT_EQ(figures.unreadable,
+              (std::vector<ListedLine>{
+                  {11, "teplota „abc“ není číslo", std::string(lines[0])},
+                  {11, "srážky „hodně“ nejsou číslo ani stopy", std::string(lines[0])},
+                  {11, "teplota „3 až 5“ není číslo", std::string(lines[1])},
+                  {11, "teplota „st.“ není číslo", std::string(lines[3])},
+                  {11, "řádek nemá tvar záznamu", noLayout},
+                  {11, "den řádku v tomto měsíci není", noDay},
+              }));
+    EXPECT_EQ(figures.outOfRange,
+              (std::vector<ListedLine>{
+                  {11,
+                   "srážky \u22123\u00A0mm jsou mimo rozsah, který stanice v Česku naměří (0 až 300\u00A0mm); v "
+                   "údajích nejsou",
+                   std::string(lines[1])},
+                  {11, "teplota 150\u00A0°C je mimo rozsah, který stanice v Česku naměří (\u221245 až 45\u00A0°C)",
+                   std::string(lines[2])},
+                  {11, "srážky 400\u00A0mm jsou mimo rozsah, který stanice v Česku naměří (0 až 300\u00A0mm)",
+                   std::string(lines[2])},
+              }));
+    const Figures &november = figures.months[10];
+    EXPECT_EQ(november.unreadableLines, 2);
+    EXPECT_EQ(november.unreadableFields, 4);
+    // What a station cannot measure but the observer wrote counts, save
+    // precipitation of less than nothing, which would take from the month's.
+    expectFigure(november.highestTemperature, 1500, 11, 3, "highest");
+    EXPECT_EQ(november.precipitationTotal, 4000);
 }
 
 TEST(DiaryFigures, TheYearTakesEveryDayOfEveryMonth)
@@ -159,27 +275,31 @@ TEST(DiaryFigures, TheYearTakesEveryDayOfEveryMonth)
     EXPECT_FALSE(figures.months[2].meanTemperature);
     const Figures &year = figures.year;
     EXPECT_EQ(year.records, 9);
+    EXPECT_EQ(year.days, 365);
     EXPECT_EQ(year.daysWithRecord, 5);
+    EXPECT_EQ(year.daysWithTemperature, 4);
     EXPECT_EQ(year.unreadableLines, 2);
-    EXPECT_EQ(year.notANumber, 1);
-    expectFigure(year.lowestTemperature, -10, 2, 1, "lowest");
-    expectFigure(year.highestTemperature, 31, 1, 5, "highest");
-    ASSERT_TRUE(year.meanTemperature);
-    EXPECT_DOUBLE_EQ(*year.meanTemperature, (-3.5 + 0.5 + 31 - 10) / 4);
-    ASSERT_TRUE(year.precipitationTotal);
-    EXPECT_NEAR(*year.precipitationTotal, 13.1, 1e-9);
-    expectFigure(year.wettestDay, 12, 1, 2, "wettest");
+    EXPECT_EQ(year.unreadableFields, 1);
+    expectFigure(year.lowestTemperature, -100, 2, 1, "lowest");
+    expectFigure(year.highestTemperature, 310, 1, 5, "highest");
+    // The mean of the days' means as shown: (-35 + 5 + 310 - 100) / 4.
+    EXPECT_EQ(year.meanTemperature, 45);
+    EXPECT_TRUE(year.meanIncomplete);
+    EXPECT_EQ(year.precipitationTotal, 131);
+    expectFigure(year.wettestDay, 120, 1, 2, "wettest");
     EXPECT_EQ(year.daysWithPrecipitationAtLeast01, 3);
     EXPECT_EQ(year.daysWithPrecipitationAtLeast1, 2);
     EXPECT_EQ(year.daysWithPrecipitationAtLeast10, 1);
-    EXPECT_EQ(year.frostDays, 3);
-    EXPECT_EQ(year.iceDays, 2);
-    EXPECT_EQ(year.summerDays, 1);
-    EXPECT_EQ(year.tropicalDays, 1);
-    ASSERT_EQ(figures.unreadable.size(), 2u);
+    EXPECT_EQ(counted(year, "Mrazové dny"), 3);
+    EXPECT_EQ(counted(year, "Ledové dny"), 2);
+    EXPECT_EQ(counted(year, "Letní dny"), 1);
+    EXPECT_EQ(counted(year, "Tropické dny"), 1);
+    EXPECT_EQ(counted(year, "Arktické dny"), 1);
+    ASSERT_EQ(figures.unreadable.size(), 3u);
     EXPECT_EQ(figures.unreadable[0].month, 1);
-    EXPECT_EQ(figures.unreadable[0].line, "poznámka psaná rukou");
-    EXPECT_EQ(figures.unreadable[1].line, "32.1.     7:00         1°C       0mm              ");
+    EXPECT_EQ(figures.unreadable[1].line, "poznámka psaná rukou");
+    EXPECT_EQ(figures.unreadable[2].line, "32.1.     7:00         1°C       0mm              ");
+    EXPECT_EQ(figures.missingMonths(), (std::vector<int>{3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
 }
 
 TEST(DiaryFigures, MonthsAddedInPartsAddUpAsAddedAtOnce)
@@ -284,27 +404,32 @@ TEST(MonthDays, EachDayAsAPersonComputesIt)
     struct Expected {
         int day;
         bool summerTime;
-        std::array<std::optional<double>, 3> atHours;
-        std::optional<double> mean;
+        std::array<std::optional<logbook::Tenths>, 3> atTerms;
+        std::optional<logbook::Tenths> mean;
         bool plainMean;
-        std::optional<double> lowest, highest, precipitation;
+        std::optional<logbook::Tenths> lowest, highest, precipitation;
+        bool trace;
         const char *weather;
         const char *notes;
     };
     const Expected expected[] = {
-        {1, false, {15, 25, 17}, (15 + 25 + 2 * 17) / 4.0, false, 15, 25, 0, "jasno", "vítr"},
-        {2, true, {16, 28, 20}, (16 + 28 + 2 * 20) / 4.0, false, 16, 28, 4.5, "bouřka", ""},
-        {3, false, {14, 22, std::nullopt}, 18, true, 14, 22, std::nullopt, "", ""},
-        {4, false, {}, std::nullopt, false, std::nullopt, std::nullopt, std::nullopt, "", ""},
-        {5, false, {21, 31, 23}, (21 + 31 + 2 * 23) / 4.0, false, 21, 31, std::nullopt, "", ""},
+        // (15 + 25 + 2 * 17) / 4: an observer who keeps winter time in July.
+        {1, false, {150, 250, 170}, 185, false, 150, 250, 0, false, "jasno", "vítr"},
+        {2, true, {160, 280, 200}, 210, false, 160, 280, 45, false, "bouřka", ""},
+        {3, false, {140, 220, std::nullopt}, 180, true, 140, 220, std::nullopt, false, "", ""},
+        {4, false, {}, std::nullopt, false, std::nullopt, std::nullopt, std::nullopt, false, "", ""},
+        // The 21 o'clock term is the reading at 21:00, not the mean with 21:30's.
+        {5, false, {210, 310, 240}, 250, false, 210, 310, std::nullopt, false, "", ""},
+        // No reading at 7, 14 nor 21 o'clock: July's terms.
         {6,
-         false,
+         true,
          {},
          std::nullopt,
          false,
          std::nullopt,
          std::nullopt,
-         std::nullopt,
+         0,
+         true,
          "bouřka; déšť",
          "kroupy; mlha…; vítr; mlha"},
     };
@@ -314,67 +439,317 @@ TEST(MonthDays, EachDayAsAPersonComputesIt)
         EXPECT_EQ(row.day, e.day);
         EXPECT_EQ(row.recorded, e.day != 4);
         EXPECT_EQ(row.summerTime, e.summerTime);
-        EXPECT_EQ(row.atClimateHours, e.atHours);
+        EXPECT_EQ(row.atTerms, e.atTerms);
         EXPECT_EQ(row.mean, e.mean);
         EXPECT_EQ(row.plainMean, e.plainMean);
         EXPECT_EQ(row.lowest, e.lowest);
         EXPECT_EQ(row.highest, e.highest);
-        EXPECT_EQ(row.precipitation.has_value(), e.precipitation.has_value());
-        EXPECT_NEAR(row.precipitation.value_or(-1), e.precipitation.value_or(-1), 1e-9);
+        EXPECT_EQ(row.precipitation, e.precipitation);
+        EXPECT_EQ(row.trace, e.trace);
         EXPECT_EQ(row.weather, e.weather);
         EXPECT_EQ(row.notes, e.notes);
     }
     EXPECT_FALSE(days.rows[30].recorded);
 
-    // Under the days: the hours' means, the extremes' means, and the counts.
-    EXPECT_EQ(days.hourMeans[0], (15 + 16 + 14 + 21) / 4.0);
-    EXPECT_EQ(days.hourMeans[1], (25 + 28 + 22 + 31) / 4.0);
-    EXPECT_EQ(days.hourMeans[2], (17 + 20 + 23) / 3.0);
-    EXPECT_EQ(days.daysAtHour, (std::array<int, 3>{4, 4, 3}));
-    EXPECT_EQ(days.meanLowest, (15 + 16 + 14 + 21) / 4.0);
-    EXPECT_EQ(days.meanHighest, (25 + 28 + 22 + 31) / 4.0);
-    EXPECT_EQ(days.daysWithTemperature, 4);
+    // Under the days: the terms' means, the extremes' means, and the counts;
+    // (17 + 20 + 24) / 3 = 20,33.
+    EXPECT_EQ(days.termMeans, (std::array<std::optional<logbook::Tenths>, 3>{165, 265, 203}));
+    EXPECT_EQ(days.daysAtTerm, (std::array<int, 3>{4, 4, 3}));
+    EXPECT_EQ(days.meanLowest, 165);
+    EXPECT_EQ(days.meanHighest, 265);
     EXPECT_EQ(days.daysWithAllThree, 3);
-    EXPECT_EQ(days.daysWithRecord, 5);
-    EXPECT_EQ(days.summerDays, 3);
-    EXPECT_EQ(days.tropicalDays, 1);
-    EXPECT_EQ(days.tropicalNights, 1);
-
-    // The year's mean takes the summer-time day's climatological mean too.
-    logbook::YearTally tally;
-    tally.addMonth(7, july());
-    EXPECT_EQ(tally.figures().months[6].meanTemperature, (18.5 + 21 + 18 + 24.5) / 4);
+    const Figures &figures = days.figures;
+    EXPECT_EQ(figures.daysWithTemperature, 4);
+    EXPECT_EQ(figures.daysWithRecord, 5);
+    EXPECT_EQ(counted(figures, "Letní dny"), 3);
+    EXPECT_EQ(counted(figures, "Tropické dny"), 1);
+    EXPECT_EQ(counted(figures, "Tropické noci"), 1);
+    EXPECT_EQ(figures.daysWithTrace, 1);
+    // The mean of the days' means as shown: (18,5 + 21 + 18 + 25) / 4 = 20,625.
+    EXPECT_EQ(figures.meanTemperature, 206);
+    EXPECT_EQ(figures, monthFigures(7, july()));
 }
 
-// Summer time's hours only where the day has readings at all three of them
-// and not at all three of 7, 14 and 21 o'clock.
-TEST(MonthDays, SummerHoursOnlyWithAReadingAtEachOfThem)
+namespace {
+
+struct Reading {
+    const char *time;
+    const char *temperature;
+};
+
+// A day's readings, and its terms and mean as a person finds them.
+struct TermCase {
+    const char *name;
+    std::optional<int> year;
+    int month;
+    int day;
+    std::vector<Reading> readings;
+    bool summerTime;
+    std::array<std::optional<logbook::Tenths>, 3> atTerms;
+    std::optional<logbook::Tenths> mean;
+    bool plainMean;
+};
+
+std::vector<Reading> hourly(int first, int last, const std::map<int, const char *> &readings)
 {
-    const logbook::MonthDays days = daysOf(1,
-                                           monthOf(1,
-                                                   {
-                                                       {"1", "8:00", "2", "", "", ""},
-                                                       {"2", "7:00", "0", "", "", ""},
-                                                       {"2", "15:00", "4", "", "", ""},
-                                                       {"2", "22:00", "2", "", "", ""},
-                                                       {"3", "7:00", "1", "", "", ""},
-                                                       {"3", "14:00", "3", "", "", ""},
-                                                       {"3", "21:00", "2", "", "", ""},
-                                                       {"3", "8:00", "9", "", "", ""},
-                                                       {"3", "15:00", "9", "", "", ""},
-                                                       {"3", "22:00", "9", "", "", ""},
-                                                   }));
-    using Hours = std::array<std::optional<double>, 3>;
-    EXPECT_FALSE(days.rows[0].summerTime);
-    EXPECT_EQ(days.rows[0].atClimateHours, (Hours{}));
-    EXPECT_FALSE(days.rows[1].summerTime);
-    EXPECT_EQ(days.rows[1].atClimateHours, (Hours{0, std::nullopt, std::nullopt}));
-    EXPECT_FALSE(days.rows[2].summerTime);
-    EXPECT_EQ(days.rows[2].atClimateHours, (Hours{1, 3, 2}));
-    EXPECT_EQ(days.rows[2].mean, (1 + 3 + 2 * 2) / 4.0);
-    // The month's first hour has the 2nd's and the 3rd's readings at 7.
-    EXPECT_EQ(days.hourMeans[0], 0.5);
-    EXPECT_EQ(days.daysAtHour[0], 2);
+    static std::vector<std::string> times = [] {
+        std::vector<std::string> made;
+        for (int hour = 0; hour < 24; ++hour)
+            made.push_back(std::to_string(hour) + ":00");
+        return made;
+    }();
+    std::vector<Reading> made;
+    for (int hour = first; hour <= last; ++hour) {
+        const auto reading = readings.find(hour);
+        made.push_back(
+            {times[static_cast<std::size_t>(hour)].c_str(), reading == readings.end() ? "10" : reading->second});
+    }
+    return made;
+}
+
+} // namespace
+
+TEST(MonthDays, TheTermsFollowTheDateAndTheReadingTakenAtThem)
+{
+    const std::optional<int> unknown;
+    const std::vector<TermCase> cases{
+        {"January read at 8, 15 and 22: no terms in winter",
+         unknown,
+         1,
+         15,
+         {{"8:00", "2"}, {"15:00", "6"}, {"22:00", "1"}},
+         false,
+         {},
+         30,
+         true},
+        {"July with a term missed keeps the others",
+         unknown,
+         7,
+         10,
+         {{"8:00", "16"}, {"15:00", "28"}},
+         true,
+         {160, 280, std::nullopt},
+         220,
+         true},
+        {"July read every hour from 6 to 22: (15 + 30 + 2 * 20) / 4 = 21,25",
+         unknown,
+         7,
+         11,
+         hourly(6, 22, {{8, "15"}, {15, "30"}, {22, "20"}}),
+         true,
+         {150, 300, 200},
+         213,
+         false},
+        {"a reading at 21:30 is no part of the 21 o'clock term",
+         unknown,
+         7,
+         12,
+         {{"7:00", "20"}, {"14:00", "30"}, {"21:00", "22"}, {"21:30", "150"}},
+         false,
+         {200, 300, 220},
+         235,
+         false},
+        {"times typed 0700, 1400 and 21.00",
+         unknown,
+         1,
+         16,
+         {{"0700", "-5"}, {"1400", "1"}, {"21.00", "-3"}},
+         false,
+         {-50, 10, -30},
+         -25,
+         false},
+        {"an exact half, 24,35, away from zero",
+         unknown,
+         7,
+         13,
+         {{"8:00", "18,4"}, {"15:00", "31,2"}, {"22:00", "23,9"}},
+         true,
+         {184, 312, 239},
+         244,
+         false},
+        {"an exact half below zero",
+         unknown,
+         1,
+         17,
+         {{"7:00", "-18,4"}, {"14:00", "-31,2"}, {"21:00", "-23,9"}},
+         false,
+         {-184, -312, -239},
+         -244,
+         false},
+        {"a plain mean's half: (0,1 + 0,2) / 2 = 0,15",
+         unknown,
+         1,
+         18,
+         {{"ráno", "0,1"}, {"večer", "0,2"}},
+         false,
+         {},
+         2,
+         true},
+        {"half an hour from both sets: a tie goes to summer's",
+         unknown,
+         7,
+         14,
+         {{"7:30", "10"}, {"14:30", "20"}, {"21:30", "15"}},
+         true,
+         {100, 200, 150},
+         150,
+         false},
+        {"the earlier of two readings as near to a term",
+         unknown,
+         7,
+         15,
+         {{"8:00", "10"}, {"15:10", "24"}, {"14:50", "20"}, {"22:00", "16"}},
+         true,
+         {100, 200, 160},
+         155,
+         false},
+        {"just out of reach: 31 minutes",
+         unknown,
+         7,
+         16,
+         {{"7:29", "10"}, {"15:00", "20"}, {"22:00", "16"}},
+         true,
+         {std::nullopt, 200, 160},
+         153,
+         true},
+        {"24 March read at 8, 15 and 22 is still winter's",
+         unknown,
+         3,
+         24,
+         {{"8:00", "2"}, {"15:00", "6"}, {"22:00", "1"}},
+         false,
+         {},
+         30,
+         true},
+        {"28 March read at 7, 14 and 21",
+         unknown,
+         3,
+         28,
+         {{"7:00", "2"}, {"14:00", "6"}, {"21:00", "1"}},
+         false,
+         {20, 60, 10},
+         25,
+         false},
+        {"28 March read at 8, 15 and 22",
+         unknown,
+         3,
+         28,
+         {{"8:00", "2"}, {"15:00", "6"}, {"22:00", "1"}},
+         true,
+         {20, 60, 10},
+         25,
+         false},
+        {"31 October read at 8, 15 and 22",
+         unknown,
+         10,
+         31,
+         {{"8:00", "2"}, {"15:00", "6"}, {"22:00", "1"}},
+         true,
+         {20, 60, 10},
+         25,
+         false},
+        {"1 November read at 8, 15 and 22",
+         unknown,
+         11,
+         1,
+         {{"8:00", "2"}, {"15:00", "6"}, {"22:00", "1"}},
+         false,
+         {},
+         30,
+         true},
+        // In 2026 the clock goes forward on 29 March and back on 25 October.
+        {"28 March 2026, before the change",
+         2026,
+         3,
+         28,
+         {{"8:00", "2"}, {"15:00", "6"}, {"22:00", "1"}},
+         false,
+         {},
+         30,
+         true},
+        {"29 March 2026, the day of the change",
+         2026,
+         3,
+         29,
+         {{"8:00", "2"}, {"15:00", "6"}, {"22:00", "1"}},
+         true,
+         {20, 60, 10},
+         25,
+         false},
+        {"24 October 2026",
+         2026,
+         10,
+         24,
+         {{"8:00", "2"}, {"15:00", "6"}, {"22:00", "1"}},
+         true,
+         {20, 60, 10},
+         25,
+         false},
+        {"25 October 2026, the day the clock goes back",
+         2026,
+         10,
+         25,
+         {{"8:00", "2"}, {"15:00", "6"}, {"22:00", "1"}},
+         false,
+         {},
+         30,
+         true},
+        {"July 2026 of an observer on winter time",
+         2026,
+         7,
+         1,
+         {{"7:00", "2"}, {"14:00", "6"}, {"21:00", "1"}},
+         false,
+         {20, 60, 10},
+         25,
+         false},
+    };
+    for (const TermCase &c : cases) {
+        const std::string day = std::to_string(c.day);
+        std::vector<logbook::RecordFields> records;
+        for (const Reading &reading : c.readings)
+            records.push_back({day, reading.time, reading.temperature, "", "", ""});
+        logbook::YearTally tally(c.year);
+        tally.addMonth(c.month, monthOf(c.month, records));
+        const logbook::DayRow &row = tally.monthDays(c.month).rows[static_cast<std::size_t>(c.day - 1)];
+        EXPECT_EQ(row.summerTime, c.summerTime) << c.name;
+        EXPECT_EQ(row.atTerms, c.atTerms) << c.name;
+        EXPECT_EQ(row.mean, c.mean) << c.name;
+        EXPECT_EQ(row.plainMean, c.plainMean) << c.name;
+    }
+}
+
+TEST(MonthDays, AMonthsMeanIsIncompleteByTheWmosRule)
+{
+    // Days of September (30) without a reading: more than 5, or more than 3 in a row.
+    const std::vector<std::pair<std::vector<int>, bool>> cases{
+        {{}, false},        {{2, 4, 6, 8, 10}, false}, {{2, 4, 6, 8, 10, 12}, true},
+        {{1, 2, 3}, false}, {{27, 28, 29, 30}, true},  {{10, 11, 12, 20}, false},
+    };
+    for (const auto &[missing, incomplete] : cases) {
+        std::vector<std::string> dayNumbers;
+        for (int day = 1; day <= 30; ++day) {
+            if (std::find(missing.begin(), missing.end(), day) == missing.end())
+                dayNumbers.push_back(std::to_string(day));
+        }
+        std::vector<logbook::RecordFields> records;
+        for (const std::string &day : dayNumbers)
+            records.push_back({day, "7:00", "10", "", "", ""});
+        std::array<logbook::LineList, 12> months;
+        months[8] = monthOf(9, records);
+        const logbook::YearFigures figures = logbook::yearFigures(months);
+        EXPECT_EQ(figures.months[8].meanIncomplete, incomplete) << missing.size() << " days missing";
+        EXPECT_EQ(figures.months[8].meanTemperature, 100);
+        // The year lacks eleven months' means.
+        EXPECT_TRUE(figures.year.meanIncomplete);
+    }
+    // Days' means of 24,4 and 24,5: 24,45, away from zero.
+    EXPECT_EQ(monthFigures(9, monthOf(9, {{"1", "ráno", "24,4", "", "", ""}, {"2", "ráno", "24,5", "", "", ""}}))
+                  .meanTemperature,
+              245);
+    EXPECT_EQ(monthFigures(9, monthOf(9, {{"1", "ráno", "-24,4", "", "", ""}, {"2", "ráno", "-24,5", "", "", ""}}))
+                  .meanTemperature,
+              -245);
 }
 
 TEST(MonthDays, CountedDaysAtTheirBoundsAndFebruarysLastDay)
@@ -387,9 +762,9 @@ TEST(MonthDays, CountedDaysAtTheirBoundsAndFebruarysLastDay)
                                                           {"3", "7:00", "-0,1", "", "", ""},
                                                           {"3", "14:00", "0", "", "", ""},
                                                       }));
-    EXPECT_EQ(january.arcticDays, 1);
-    EXPECT_EQ(january.iceDays, 2);
-    EXPECT_EQ(january.frostDays, 3);
+    EXPECT_EQ(counted(january.figures, "Arktické dny"), 1);
+    EXPECT_EQ(counted(january.figures, "Ledové dny"), 2);
+    EXPECT_EQ(counted(january.figures, "Mrazové dny"), 3);
     const logbook::MonthDays august = daysOf(8,
                                              monthOf(8,
                                                      {
@@ -397,12 +772,14 @@ TEST(MonthDays, CountedDaysAtTheirBoundsAndFebruarysLastDay)
                                                          {"2", "7:00", "19,9", "", "", ""},
                                                          {"2", "14:00", "30", "", "", ""},
                                                      }));
-    EXPECT_EQ(august.tropicalNights, 1);
-    EXPECT_EQ(august.tropicalDays, 1);
-    EXPECT_EQ(august.summerDays, 1);
+    EXPECT_EQ(counted(august.figures, "Tropické noci"), 1);
+    EXPECT_EQ(counted(august.figures, "Tropické dny"), 1);
+    EXPECT_EQ(counted(august.figures, "Letní dny"), 1);
 
     EXPECT_EQ(daysOf(2, monthOf(2, {{"28", "7:00", "1", "", "", ""}})).rows.size(), 28u);
-    EXPECT_EQ(daysOf(2, monthOf(2, {{"29", "7:00", "1", "", "", ""}})).rows.size(), 29u);
+    const logbook::MonthDays leap = daysOf(2, monthOf(2, {{"29", "7:00", "1", "", "", ""}}));
+    EXPECT_EQ(leap.rows.size(), 29u);
+    EXPECT_EQ(leap.figures.days, 29);
     EXPECT_EQ(daysOf(9, {}).rows.size(), 30u);
 }
 

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
@@ -130,6 +131,8 @@ private:
     [[nodiscard]] bool addLine(const QStringList &texts);
     // January of `records` record lines and a line of a megabyte that is none.
     void writeBigJanuary(int records);
+    // A reading on the 1st of each month but January and March.
+    void writeEveryOtherMonth();
     // The month files' bytes and times, to see that nothing here writes them.
     QMap<QString, MonthFile> monthFiles() const;
     TForm1 &form() const { return *m_fixture->form; }
@@ -199,21 +202,31 @@ void OverviewTest::showsTheFiguresOfTheSavedMonths()
     QVERIFY(openOverview());
 
     // January: four records on two days; the 1st's climatological mean is
-    // (-6 + -2 + 2 * -3) / 4 = -3,5, the 2nd's 2, so the month's is -0,75.
+    // (-6 + -2 + 2 * -3) / 4 = -3,5, the 2nd's 2 (its reading at 8 o'clock
+    // is no term in winter), so the month's is -0,75, away from zero -0,8,
+    // and short of days.
     QCOMPARE(YearTableModel::rowHeading(0), u"Leden"_s);
-    const QStringList januaryRow{u"4"_s,    u"2"_s,         u"-6,0 (1.)"_s, u"2,0 (2.)"_s, u"-0,8"_s,
-                                 u"12,1"_s, u"12,0 (2.)"_s, u"2"_s,         u"1"_s,        u"1"_s,
-                                 u"1"_s,    u"1"_s,         u"0"_s,         u"0"_s,        u"1"_s};
+    const QStringList januaryRow{
+        u"4"_s,      u"2"_s,    u"2 z 31"_s,    u"-6,0 (1.)"_s, u"2,0 (2.)"_s, u"-0,8 (neúplný)"_s,
+        u"2 z 31"_s, u"12,1"_s, u"12,0 (2.)"_s, u"2"_s,         u"1"_s,        u"1"_s,
+        u"0"_s,      u"1"_s,    u"1"_s,         u"0"_s,         u"0"_s,        u"0"_s,
+        u"0"_s,      u"1"_s};
     QStringList shownRow;
     for (int column = 0; column < januaryRow.size(); ++column)
         shownRow.append(cell(0, column));
     QCOMPARE(shownRow, januaryRow);
-    // March's one reading, with a precipitation that is no number; the year.
-    QCOMPARE(cell(2, 2), u"-0,4 (15.)"_s);
-    QCOMPARE(cell(2, 5), QString());
-    QCOMPARE(YearTableModel::rowHeading(12), u"Rok"_s);
+    // March's one reading, with a trace of precipitation: 0 mm, a day of its own.
+    QCOMPARE(cell(2, 3), u"-0,4 (15.)"_s);
+    QCOMPARE(cell(2, 7), u"0,0"_s);
+    QCOMPARE(cell(2, 12), u"1"_s);
+    // A month without lines: no figures, not figures of 0; the year names it.
+    QCOMPARE(cell(1, 0), u"0"_s);
+    for (int column = 2; column < januaryRow.size() - 1; ++column)
+        QCOMPARE(cell(1, column), QString());
+    QCOMPARE(rowHeading(12), u"Rok (chybí Únor, Duben–Prosinec)"_s);
     QCOMPARE(cell(12, 0), u"5"_s);
-    QCOMPARE(cell(12, 2), u"-6,0 (1. 1.)"_s);
+    QCOMPARE(cell(12, 2), u"3 z 365"_s);
+    QCOMPARE(cell(12, 3), u"-6,0 (1. 1.)"_s);
     // The whole year in view as the window opens: the year's row and the last column.
     auto *table = m_form4->findChild<QTableView *>(u"YearTable"_s);
     const QModelIndex lastCell = table->model()->index(12, table->model()->columnCount() - 1);
@@ -222,16 +235,15 @@ void OverviewTest::showsTheFiguresOfTheSavedMonths()
     // The lines that are no record, with their month, and the note.
     const QAbstractItemModel *unreadable = m_form4->findChild<QListView *>(u"Unreadable"_s)->model();
     QCOMPARE(unreadable->rowCount(), 1);
-    QCOMPARE(unreadable->index(0, 0).data().toString(), u"Leden: poznámka psaná rukou"_s);
-    QCOMPARE(m_form4->findChild<QTabWidget *>(u"Pages"_s)->tabText(2), u"&Nečitelné řádky roku (1)"_s);
+    QCOMPARE(unreadable->index(0, 0).data().toString(), u"Leden: řádek nemá tvar záznamu: poznámka psaná rukou"_s);
+    QCOMPARE(m_form4->findChild<QTabWidget *>(u"Pages"_s)->tabText(2), u"&Nečitelné údaje roku (1)"_s);
     QVERIFY(m_form4->findChild<QLabel *>(u"Note"_s)->text().contains(u"z uložených měsíců"_s));
-    QVERIFY(m_form4->findChild<QLabel *>(u"MonthFigures"_s)
-                ->text()
-                .contains(u"Mrazové dny (nejnižší odečet pod 0 °C): 1"_s));
+    QVERIFY(m_form4->findChild<QLabel *>(u"MonthFigures"_s)->text().contains(u"Mrazové dny: 1, ledové dny: 1"_s));
 }
 
 void OverviewTest::aMonthThatCannotBeReadIsNamedAndHasNoFigures()
 {
+    writeEveryOtherMonth();
     QVERIFY(QFile::remove(m_fixture->logPath(u"zari.oblak"_s)));
     QVERIFY(openOverview());
 
@@ -243,7 +255,7 @@ void OverviewTest::aMonthThatCannotBeReadIsNamedAndHasNoFigures()
     for (int column = 0; column < m_form4->findChild<QTableView *>(u"YearTable"_s)->model()->columnCount(); ++column)
         QCOMPARE(cell(8, column), QString());
     QCOMPARE(rowHeading(12), u"Rok (chybí Září)"_s);
-    QCOMPARE(cell(12, 0), u"5"_s);
+    QCOMPARE(cell(12, 0), u"14"_s);
     QVERIFY(m_form4->findChild<QLabel *>(u"Note"_s)->text().endsWith(
         u"Nepřečtené měsíce (jejich soubor se nepodařilo přečíst, v údajích roku chybí): Září."_s));
 
@@ -252,7 +264,8 @@ void OverviewTest::aMonthThatCannotBeReadIsNamedAndHasNoFigures()
     QVERIFY(openOverview());
     QCOMPARE(rowHeading(8), u"Září"_s);
     QCOMPARE(cell(8, 0), u"0"_s);
-    QCOMPARE(rowHeading(12), u"Rok"_s);
+    // Now without lines.
+    QCOMPARE(rowHeading(12), u"Rok (chybí Září)"_s);
 }
 
 QByteArray OverviewTest::exported(const char *button, const QString &path)
@@ -327,25 +340,28 @@ QJsonArray OverviewTest::workbookSheets(const QString &path)
 
 void OverviewTest::aMonthThatCannotBeReadIsNamedInTheExports()
 {
+    writeEveryOtherMonth();
     QVERIFY(QFile::remove(m_fixture->logPath(u"zari.oblak"_s)));
     QVERIFY(openOverview());
     const QDir folder(m_fixture->folder.path());
 
     QVERIFY(exported("SaveTable", folder.filePath(u"tabulka.csv"_s))
-                .endsWith("3;15;7:00;-0,4;stopy ;mlha;'=ranní\r\n"
-                          "9;;;;;;Září: soubor měsíce se nepodařilo přečíst, jeho řádky tu nejsou\r\n"));
+                .contains("3;15;7:00;-0,4;stopy ;mlha;'=ranní\r\n"
+                          "4;1;7:00;5;;;\r\n"
+                          "5;1;7:00;5;;;\r\n"
+                          "6;1;7:00;5;;;\r\n"
+                          "7;1;7:00;5;;;\r\n"
+                          "8;1;7:00;5;;;\r\n"
+                          "9;;;;;;Září: soubor měsíce se nepodařilo přečíst, jeho řádky tu nejsou\r\n"
+                          "10;1;7:00;5;;;\r\n"));
 
     const QString pdf = folder.filePath(u"přehled.pdf"_s);
     QVERIFY(exported("SavePdf", pdf).startsWith("%PDF-"));
     const QString text = pdfText(pdf);
     if (text.isNull())
         QSKIP("no pdftotext here to read the PDF's text with");
-    // September's row holds its name alone.
-    const QStringList lines = text.split(u'\n');
-    const auto september = std::find_if(lines.begin(), lines.end(),
-                                        [](const QString &line) { return line.trimmed().startsWith(u"Září"_s); });
-    QVERIFY(september != lines.end());
-    QCOMPARE(september->trimmed(), u"Září (nepřečteno)"_s);
+    // September's row holds its name alone, over two lines of its narrow column.
+    QVERIFY2(text.simplified().contains(u"(1.) (1.) (neúplný) Září (nepřečteno) Říjen 1 1 1 z 31"_s), qPrintable(text));
     QVERIFY(text.contains(u"Rok (chybí Září)"_s));
     QVERIFY(text.simplified().contains(u"v údajích roku chybí): Září."_s));
 }
@@ -407,7 +423,7 @@ void OverviewTest::aSaveOnTheEntryScreenIsInTheOpenOverview()
     QVERIFY(m_form4->reading());
     QVERIFY(figuresShown());
     QCOMPARE(cell(1, 0), u"1"_s);
-    QCOMPARE(cell(1, 2), u"1,0 (3.)"_s);
+    QCOMPARE(cell(1, 3), u"1,0 (3.)"_s);
     QCOMPARE(month()->currentIndex(), 2);
 }
 
@@ -528,12 +544,15 @@ void OverviewTest::savesTheYearAsAWorkbookByKeyboard()
              "[[\"number\",3],[\"number\",15],[\"time\",\"7:00:00\"],[\"number\",-0.4],[\"text\",\"stopy "
              "\"],[\"text\",\"mlha\"],[\"text\",\"=ranní\"]]");
     QCOMPARE(sheets[1][u"name"_s].toString(), u"Přehled"_s);
-    // January's records, its days with a record, its lowest reading with its day: numbers as numbers.
+    // January's days, its records, its days with a record and with a
+    // temperature, its lowest reading with its day, its mean short of days:
+    // numbers as numbers, shown as in the window.
     const QJsonArray january = sheets[1][u"rows"_s][1].toArray();
-    QCOMPARE(
-        QJsonDocument(QJsonArray{january[0], january[1], january[2], january[3], january[4]})
-            .toJson(QJsonDocument::Compact),
-        "[[\"text\",\"Leden\"],[\"number\",4,\"0\"],[\"number\",2,\"0\"],[\"number\",-6,\"0.0\"],[\"text\",\"1.\"]]");
+    QCOMPARE(QJsonDocument(QJsonArray{january[0], january[1], january[2], january[3], january[4], january[5],
+                                      january[6], january[9]})
+                 .toJson(QJsonDocument::Compact),
+             "[[\"text\",\"Leden\"],[\"number\",31,\"0\"],[\"number\",4,\"0\"],[\"number\",2,\"0\"],[\"number\",2,"
+             "\"0\"],[\"number\",-6,\"0.0\"],[\"text\",\"1.\"],[\"number\",-0.8,\"0.0\\\" (neúplný)\\\"\"]]");
     QCOMPARE(sheets[2][u"name"_s].toString(), u"Dny"_s);
 }
 
@@ -632,17 +651,19 @@ void OverviewTest::savesThePdfReport()
     }
     const QString year = pages.at(0).simplified();
     for (const QString &expected :
-         {u"Rok po měsících"_s, u"Leden 4 2 -6,0 2,0 -0,8 12,1 12,0 2 1 1 1 1 0 0 1 (1.) (2.) (2.)"_s, u"Rok 5"_s,
-          u"(t1 + t2 + 2·t3) / 4"_s, u"tropická noc nejnižší odečet 20 °C a víc"_s})
+         {u"Rok po měsících"_s,
+          u"Leden 4 2 2 z 31 -6,0 2,0 -0,8 2 z 31 12,1 12,0 2 1 1 0 1 1 0 0 0 0 1 (1.) (2.) (neúplný) (2.)"_s,
+          u"Rok (chybí 5"_s, u"(t1 + t2 + 2·t3) / 4"_s, u"tropická noc má nejnižší odečet 20 °C a víc"_s,
+          u"pětka od nuly"_s})
         QVERIFY2(year.contains(expected), qPrintable(expected));
     const QString january = pages.at(1).simplified();
-    for (const QString &expected :
-         {u"Leden po dnech"_s, u"1. 7, 14, 21 h -6,0 -2,0 -3,0 -3,5 -6,0 -2,0 0,1 jasno"_s,
-          u"2. 2,0 * 2,0 2,0 12,0 déšť"_s, u"3. bez záznamu 4. bez záznamu"_s, u"31. bez záznamu"_s,
-          u"Dny se všemi třemi odečty: 1 z 31, dny se záznamem: 2 z 31"_s, u"* průměr odečtů dne"_s,
-          u"Leden: teploty a srážky"_s, u"den v měsíci"_s})
+    for (const QString &expected : {u"Leden po dnech"_s, u"1. 7, 14, 21 h -6,0 -2,0 -3,0 -3,5 -6,0 -2,0 0,1 jasno"_s,
+                                    u"2. 2,0 * 2,0 2,0 12,0 déšť"_s, u"3. bez záznamu 4. bez záznamu"_s,
+                                    u"31. bez záznamu"_s, u"Průměrná teplota měsíce -0,8 °C, neúplný (z 2 dnů z 31)"_s,
+                                    u"Dny se všemi třemi odečty: 1 z 31, dny se záznamem: 2 z 31"_s,
+                                    u"* průměr odečtů dne"_s, u"Leden: teploty a srážky"_s, u"den v měsíci"_s})
         QVERIFY2(january.contains(expected), qPrintable(expected));
-    QVERIFY(pages.at(2).simplified().contains(u"15. 7, 14, 21 h -0,4 -0,4 * -0,4 -0,4 mlha =ranní"_s));
+    QVERIFY(pages.at(2).simplified().contains(u"15. 7, 14, 21 h -0,4 -0,4 * -0,4 -0,4 st. mlha =ranní"_s));
 
     // Every word of it at 8 points or more. A word's box is as high as its
     // font's ascent and descent, which the font descriptors give in
@@ -788,13 +809,26 @@ void OverviewTest::aWorkbookThatCannotBeWrittenIsToldAndTheWindowGoesOn()
 
 void OverviewTest::numbersRoundedToZeroHaveNoMinus()
 {
-    logbook::YearFigures figures;
-    figures.months[0].meanTemperature = -0.04;
-    figures.months[0].lowestTemperature = logbook::DayValue{-0.05, 1, 3};
+    // A mean of -0,045 is 0,0; a reading of -0,05 is -0,1, away from zero.
+    std::array<logbook::LineList, 12> months;
+    months[0].append(logbook::recordLine({"3", "ráno", "-0,04", "", "", ""}, 1));
+    months[0].append(logbook::recordLine({"3", "večer", "-0,05", "", "", ""}, 1));
     YearTableModel model;
-    model.setFigures(figures);
-    QCOMPARE(model.index(0, 4).data().toString(), u"0,0"_s);
-    QCOMPARE(model.index(0, 2).data().toString(), u"-0,1 (3.)"_s);
+    model.setFigures(logbook::yearFigures(months));
+    QCOMPARE(model.headerData(5, Qt::Horizontal).toString(), u"Průměrná\nteplota (°C)"_s);
+    QCOMPARE(model.index(0, 5).data().toString(), u"0,0 (neúplný)"_s);
+    QCOMPARE(model.headerData(3, Qt::Horizontal).toString(), u"Nejnižší\nteplota (°C)"_s);
+    QCOMPARE(model.index(0, 3).data().toString(), u"-0,1 (3.)"_s);
+}
+
+void OverviewTest::writeEveryOtherMonth()
+{
+    for (int other = 2; other <= 12; ++other) {
+        if (other != 3)
+            m_fixture->writeLog(
+                uitest::stem(other) + u".oblak"_s,
+                QByteArray::fromStdString(logbook::recordLine({"1", "7:00", "5", "", "", ""}, other) + "\r\n"));
+    }
 }
 
 void OverviewTest::writeBigJanuary(int records)
@@ -824,8 +858,8 @@ void OverviewTest::aBigMonthIsAddedUpWhole()
     auto *list = m_form4->findChild<QListView *>(u"Unreadable"_s);
     const QAbstractItemModel *unreadable = list->model();
     QCOMPARE(unreadable->rowCount(), 2);
-    QVERIFY(unreadable->index(0, 0).data().toString().startsWith(u"Leden: xxx"_s));
-    QCOMPARE(unreadable->index(1, 0).data().toString(), u"Prosinec: ručně"_s);
+    QVERIFY(unreadable->index(0, 0).data().toString().startsWith(u"Leden: řádek nemá tvar záznamu: xxx"_s));
+    QCOMPARE(unreadable->index(1, 0).data().toString(), u"Prosinec: řádek nemá tvar záznamu: ručně"_s);
     // The long line can be scrolled along, though a short one follows it.
     QVERIFY(showPage(2));
     QVERIFY(QTest::qWaitFor([list] { return list->horizontalScrollBar()->maximum() > list->width(); }));
@@ -858,9 +892,8 @@ void OverviewTest::theMonthIsChosenWithTheKeyboard()
     QTRY_COMPARE(QApplication::focusWidget(), month());
     QTest::keyClick(month(), Qt::Key_Down);
     QCOMPARE(month()->currentIndex(), 1);
-    QVERIFY(m_form4->findChild<QLabel *>(u"MonthFigures"_s)
-                ->text()
-                .contains(u"Mrazové dny (nejnižší odečet pod 0 °C): 0"_s));
+    // February has no lines: nothing counted, not 0.
+    QVERIFY(m_form4->findChild<QLabel *>(u"MonthFigures"_s)->text().contains(u"Mrazové dny: –, ledové dny: –"_s));
 }
 
 void OverviewTest::showsTheChosenMonthDayByDay()
@@ -908,10 +941,10 @@ void OverviewTest::showsTheChosenMonthDayByDay()
                           QString(), QString(), QString()}));
     QCOMPARE(row(31).at(0), u"31."_s);
     const QString figures = m_form4->findChild<QLabel *>(u"MonthFigures"_s)->text();
-    QVERIFY2(figures.contains(u"v 7 (8) h 15,0 °C (z 3 dnů z 31)"_s), qPrintable(figures));
+    QVERIFY2(figures.contains(u"v 7 (8) h 15,0\u00A0°C (z 3 dnů z 31)"_s), qPrintable(figures));
     QVERIFY2(figures.contains(u"Dny se všemi třemi odečty: 2 z 31, dny se záznamem: 3 z 31"_s), qPrintable(figures));
     // The year's table takes the same means: (18,5 + 21 + 18) / 3.
-    QCOMPARE(cell(6, 4), u"19,2"_s);
+    QCOMPARE(cell(6, 5), u"19,2 (neúplný)"_s);
 }
 
 void OverviewTest::saysWhereAnExportWent()

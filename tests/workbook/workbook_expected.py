@@ -45,38 +45,44 @@ RECORDS = [
     [number(7), number(4), time("22:00:00"), number(22)],
 ]
 # The year table's rows of January, March (which could not be read) and the year.
-YEAR_HEADINGS = ["Měsíc", "Záznamy", "Dny se\nzáznamem", "Nejnižší\nteplota (°C)", "Den nejnižší\nteploty",
-                 "Nejvyšší\nteplota (°C)", "Den nejvyšší\nteploty", "Průměrná\nteplota (°C)",
-                 "Srážky\ncelkem (mm)", "Nejvíc srážek\nza den (mm)", "Den nejvíc\nsrážek",
-                 "Dny se srážkami\n≥ 0,1 mm", "Dny se srážkami\n≥ 1 mm", "Dny se srážkami\n≥ 10 mm",
-                 "Mrazové\ndny", "Ledové\ndny", "Letní\ndny", "Tropické\ndny", "Nečitelné\nřádky"]
-# January's days' means: 15th (−3.5 + 2 + 2 · 2.5) / 4, 16th 31.25 alone, 17th 0.
-JANUARY_MEAN = (0.875 + 31.25 + 0) / 3
+YEAR_HEADINGS = ["Měsíc", "Dnů", "Záznamy", "Dny se\nzáznamem", "Dny s odečtem\nteploty", "Nejnižší\nteplota (°C)",
+                 "Den nejnižší\nteploty", "Nejvyšší\nteplota (°C)", "Den nejvyšší\nteploty", "Průměrná\nteplota (°C)",
+                 "Dny s odečtem\nsrážek", "Srážky\ncelkem (mm)", "Nejvíc srážek\nza den (mm)", "Den nejvíc\nsrážek",
+                 "Dny se srážkami\n≥ 0,1 mm", "Dny se srážkami\n≥ 1 mm", "Dny se srážkami\n≥ 10 mm", "Dny se\nstopami",
+                 "Mrazové\ndny", "Ledové\ndny", "Letní\ndny", "Tropické\ndny", "Tropické\nnoci", "Arktické\ndny",
+                 "Nečitelné\núdaje"]
+INCOMPLETE_MEAN = '0.0" (neúplný)"'
+# January's days' means, as shown: 15th (−3.5 + 2 + 2 · 2.5) / 4 = 0,875, 0,9;
+# 16th 31,25 alone, 31,3; 17th 0: (0,9 + 31,3 + 0) / 3 = 10,73, short of days.
 YEAR_ROWS = {
-    1: [text("Leden"), number(5, COUNT), number(3, COUNT), number(-3.5, READING), text("15."),
-        number(31.25, READING), text("16."), number(JANUARY_MEAN, READING), number(12.5, READING),
-        number(12.5, READING), text("17."), number(1, COUNT), number(1, COUNT), number(1, COUNT),
-        number(1, COUNT), number(0, COUNT), number(1, COUNT), number(1, COUNT), number(1, COUNT)],
+    1: [text("Leden"), number(31, COUNT), number(5, COUNT), number(3, COUNT), number(3, COUNT),
+        number(-3.5, READING), text("15."), number(31.3, READING), text("16."), number(10.7, INCOMPLETE_MEAN),
+        number(2, COUNT), number(12.5, READING), number(12.5, READING), text("17."), number(1, COUNT),
+        number(1, COUNT), number(1, COUNT), number(1, COUNT), number(1, COUNT), number(0, COUNT), number(1, COUNT),
+        number(1, COUNT), number(1, COUNT), number(0, COUNT), number(2, COUNT)],
     3: [text("Březen (nepřečteno)")],
-    13: [text("Rok (chybí Březen)"), number(8, COUNT), number(4, COUNT), number(-3.5, READING), text("15. 1."),
-         number(31.25, READING), text("16. 1."), number((0.875 + 31.25 + 0 + 23.25) / 4, READING),
-         number(12.5, READING), number(12.5, READING), text("17. 1."), number(1, COUNT), number(1, COUNT),
-         number(1, COUNT), number(1, COUNT), number(0, COUNT), number(2, COUNT), number(2, COUNT),
-         number(1, COUNT)],
+    # July's 4th: (18 + 31 + 2 · 22) / 4 = 23,25, 23,3; the year (0,9 + 31,3 + 0 + 23,3) / 4 = 13,875.
+    13: [text("Rok (chybí Únor–Červen, Srpen–Prosinec)"), number(365, COUNT), number(8, COUNT), number(4, COUNT),
+         number(4, COUNT), number(-3.5, READING), text("15. 1."), number(31.3, READING), text("16. 1."),
+         number(13.9, INCOMPLETE_MEAN), number(3, COUNT), number(12.5, READING), number(12.5, READING),
+         text("17. 1."), number(1, COUNT), number(1, COUNT), number(1, COUNT), number(1, COUNT), number(1, COUNT),
+         number(0, COUNT), number(2, COUNT), number(2, COUNT), number(1, COUNT), number(0, COUNT),
+         number(2, COUNT)],
 }
 DAY_HEADINGS = ["Měsíc", "Den", "Termíny", "1. termín\n(°C)", "2. termín\n(°C)", "3. termín\n(°C)", "Průměr\n(°C)",
                 "Nejnižší\n(°C)", "Nejvyšší\n(°C)", "Srážky\n(mm)", "Počasí", "Poznámky"]
 # Rows by month and day; a plain mean keeps its mark in its number format.
 DAY_ROWS = {
     ("Leden", 1): [text("Leden"), number(1), text("bez záznamu")],
+    # 0 mm and a trace: the day's precipitation is a trace, written as the window writes it.
     ("Leden", 15): [text("Leden"), number(15), text("7, 14, 21 h"), number(-3.5, READING), number(2, READING),
-                    number(2.5, READING), number(0.875, READING), number(-3.5, READING), number(2.5, READING),
-                    number(0, READING), text("jasno; =1+1; -mrholení"), text("1.5.; 0001; 2,5")],
-    ("Leden", 16): [text("Leden"), number(16), text("7, 14, 21 h"), None, number(31.25, READING), None,
-                    number(31.25, '0.0" *"'), number(31.25, READING), number(31.25, READING), None, text("@večer"),
+                    number(2.5, READING), number(0.9, READING), number(-3.5, READING), number(2.5, READING),
+                    text("st."), text("jasno; =1+1; -mrholení"), text("1.5.; 0001; 2,5")],
+    ("Leden", 16): [text("Leden"), number(16), text("7, 14, 21 h"), None, number(31.3, READING), None,
+                    number(31.3, '0.0" *"'), number(31.3, READING), number(31.3, READING), None, text("@večer"),
                     text("14")],
     ("Červenec", 4): [text("Červenec"), number(4), text("8, 15, 22 h"), number(18, READING), number(31, READING),
-                      number(22, READING), number(23.25, READING), number(18, READING), number(31, READING),
+                      number(22, READING), number(23.3, READING), number(18, READING), number(31, READING),
                       number(0, READING), text("jasno"), text("bouřka")],
 }
 
@@ -89,7 +95,8 @@ def same(got, want):
     if got[0] != want[0] or len(got) != len(want):
         return False
     if want[0] == "number":
-        return abs(got[1] - want[1]) < 1e-9 and got[2:] == want[2:]
+        # As shown, exactly: 10.7, not 10.708333333333334 nor 10.700000000000001.
+        return got[1] == want[1] and got[2:] == want[2:]
     return got == want
 
 
@@ -134,7 +141,11 @@ if names == wanted_names:
     check_row("Přehled, headings", year["rows"][0], [text(heading) for heading in YEAR_HEADINGS])
     for row, want in YEAR_ROWS.items():
         check_row("Přehled, row %d" % (row + 1), year["rows"][row], want)
-    check_row("Přehled, note", year["rows"][-1], [text("Údaje jsou z uložených měsíců.")])
+    check_row("Přehled, note", year["rows"][-2], [text("Údaje jsou z uložených měsíců.")])
+    check_row("Přehled, incomplete means", year["rows"][-1],
+              [text("Průměr označený „neúplný“ má měsíc, jemuž chybí teplota víc než 5 dnů nebo víc než 3 dny za "
+                    "sebou (pravidlo Světové meteorologické organizace), a rok, jemuž chybí průměr některého měsíce "
+                    "nebo je neúplný.")])
 
     check_row("Dny, headings", days["rows"][0], [text(heading) for heading in DAY_HEADINGS])
     by_day = {}

@@ -71,8 +71,13 @@ days = tables.get("Dny", [])
 if not days or len(days[0]) < 4 or days[0][3] != (s("1. termín\n(°C)"), "1. termín\n(°C)"):
     failures.append("Dny, heading: %r" % (days[0][3:4] if days else None))
 sixteenth = next((row for row in days if len(row) > 6 and row[0][0] == s("Leden") and row[1][0] == f(16)), None)
-if not sixteenth or sixteenth[6][0] != f(31.25) or not sixteenth[6][1].endswith(" *"):
-    failures.append("Dny, 16 January's mean: %r" % (sixteenth[6] if sixteenth else None))
+if not sixteenth or sixteenth[6][0] != f(31.3) or not sixteenth[6][1].endswith(" *"):
+    failures.append("Dny, 16 January's mean: %r" % (sixteenth[6] if sixteenth else None,))
+# A mean short of days says so in words, and stays a number.
+year = tables.get("Přehled", [])
+january = next((row for row in year if row and row[0][0] == s("Leden")), None)
+if not january or len(january) < 10 or january[9][0] != f(10.7) or not january[9][1].endswith(" (neúplný)"):
+    failures.append("Přehled, January's mean: %r" % (january[9] if january and len(january) > 9 else None,))
 for failure in failures:
     print("FAIL:", failure, file=sys.stderr)
 if failures:

@@ -1,0 +1,39 @@
+// SPDX-FileCopyrightText: 2026 tým Oblakan
+//
+// SPDX-License-Identifier: CC-BY-SA-4.0
+
+#pragma once
+
+#include <array>
+#include <optional>
+
+namespace logbook {
+
+// The hours of the Czech climatological terms by the clock: 7, 14 and 21
+// o'clock of the local mean time, which in summer time the clock shows as 8,
+// 15 and 22.
+enum class TermSet { Winter, Summer };
+inline constexpr std::array<int, 3> winterTermHours{7, 14, 21};
+inline constexpr std::array<int, 3> summerTermHours{8, 15, 22};
+inline const std::array<int, 3> &termHours(TermSet set)
+{
+    return set == TermSet::Winter ? winterTermHours : summerTermHours;
+}
+
+// A reading counts for a term within this many seconds of its hour.
+inline constexpr int termReach = 30 * 60;
+
+// Whether summer time is on the clock all of day `day` of month `month` of
+// `year` from its first hour: from the last Sunday of March to the day before
+// the last Sunday of October.
+bool isSummerTimeDay(int year, int month, int day);
+
+// The terms of a day with `nearWinter` readings within reach of 7, 14 or 21
+// o'clock and `nearSummer` of 8, 15 or 22. Outside summer time they are 7, 14
+// and 21; in summer time 8, 15 and 22 unless more readings lie at winter's
+// hours (an observer who keeps winter time all year). Where the year is not
+// known, the weeks in which the clock may change, from 25 March and from 25
+// October, take the set their readings fit; a tie goes to summer's.
+TermSet termSetOf(std::optional<int> year, int month, int day, int nearWinter, int nearSummer);
+
+} // namespace logbook
