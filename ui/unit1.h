@@ -13,6 +13,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <string_view>
 
 class ClickableLabel;
 class DefaultBrowser;
@@ -75,6 +76,9 @@ private:
 
     // The stamp of a save made now, in the names of the states it keeps.
     std::string saveStamp() const;
+    // A record no station measures or no calendar has is added only when the
+    // user says so; otherwise the focus goes to the first field in doubt.
+    bool doubtsConfirmed(std::string_view day, std::string_view temperature, std::string_view precipitation);
 
     // Both ways off the menu screen start by hiding it.
     void hideMenuScreen();

@@ -8,6 +8,7 @@
 #include "logbook/kept_states.h"
 #include "logbook/logbook_error.h"
 #include "logbook/month_log.h"
+#include "logbook/reading_ranges.h"
 #include "logbook/record_line.h"
 #include "ui/dialogs.h"
 #include "ui/record_list_model.h"
@@ -21,6 +22,9 @@
 
 #include <chrono>
 #include <exception>
+#include <string>
+#include <string_view>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -39,11 +43,34 @@ void TForm1::Button3Click()
         texts[i] = fields[i]->text().toUtf8();
         views[i] = std::string_view(texts[i].constData(), static_cast<std::size_t>(texts[i].size()));
     }
+    if (!doubtsConfirmed(views[0], views[2], views[3]))
+        return;
     m_records->appendLine(logbook::recordLine(views, mesic));
     for (QLineEdit *field : fields)
         field->clear();
     Label12->show();
     Edit1->setFocus();
+}
+
+bool TForm1::doubtsConfirmed(std::string_view day, std::string_view temperature, std::string_view precipitation)
+{
+    const std::vector<std::string> doubts = logbook::doubtsAboutRecord(day, temperature, precipitation, mesic);
+    if (doubts.empty())
+        return true;
+    QString question;
+    for (const std::string &doubt : doubts)
+        question += QString::fromStdString(doubt) + u' ';
+    question += u"Přesto přidat?"_s;
+    if (m_services.dialogs.confirm(this, question))
+        return true;
+    // Each field asked about alone tells which of them to correct first.
+    if (!logbook::doubtsAboutRecord(day, {}, {}, mesic).empty())
+        Edit1->setFocus();
+    else if (!logbook::doubtsAboutRecord({}, temperature, {}, mesic).empty())
+        Edit3->setFocus();
+    else
+        Edit4->setFocus();
+    return false;
 }
 
 // "Smazat"

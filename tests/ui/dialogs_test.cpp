@@ -212,30 +212,39 @@ void DialogsTest::qtsOwnWordsAreCzech()
 void DialogsTest::boxes_data()
 {
     QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QMessageBox::Icon>("icon");
     QTest::addColumn<QStringList>("buttons");
     QTest::addColumn<QString>("defaultButton");
     QTest::addColumn<QString>("escapeButton");
 
-    QTest::newRow("confirmation") << Kind::Confirmation << u"Confirmation"_s << QMessageBox::Question
+    // Texts are shown as they are, never read as markup.
+    const QString markup = u"Unable to open file \"log/<b>leden</b>.oblak\"."_s;
+    QTest::newRow("confirmation") << Kind::Confirmation << markup << u"Confirmation"_s << QMessageBox::Question
                                   << QStringList{u"&Yes"_s, u"&No"_s} << u"&Yes"_s << u"&No"_s;
-    QTest::newRow("message") << Kind::Message << u"ui_dialogs_test"_s << QMessageBox::NoIcon << QStringList{u"&OK"_s}
-                             << u"&OK"_s << QString();
-    QTest::newRow("error report") << Kind::ErrorReport << u"ui_dialogs_test"_s << QMessageBox::Critical
+    // The longest question the program asks, with the doubts about a record.
+    QTest::newRow("confirmation, doubts about a record")
+        << Kind::Confirmation
+        << u"Datum 32.1. v kalendáři není. Teplota −60\u00A0°C je mimo rozsah, který stanice v Česku naměří (−45 až "
+           u"45\u00A0°C). Srážky 500\u00A0mm jsou mimo rozsah, který stanice v Česku naměří (0 až 300\u00A0mm). "
+           u"Přesto přidat?"_s
+        << u"Confirmation"_s << QMessageBox::Question << QStringList{u"&Yes"_s, u"&No"_s} << u"&Yes"_s << u"&No"_s;
+    QTest::newRow("message") << Kind::Message << markup << u"ui_dialogs_test"_s << QMessageBox::NoIcon
+                             << QStringList{u"&OK"_s} << u"&OK"_s << QString();
+    QTest::newRow("error report") << Kind::ErrorReport << markup << u"ui_dialogs_test"_s << QMessageBox::Critical
                                   << QStringList{u"&OK"_s, u"Cancel"_s} << u"&OK"_s << u"Cancel"_s;
 }
 
 void DialogsTest::boxes()
 {
     QFETCH(Kind, kind);
+    QFETCH(QString, text);
     QFETCH(QString, title);
     QFETCH(QMessageBox::Icon, icon);
     QFETCH(QStringList, buttons);
     QFETCH(QString, defaultButton);
     QFETCH(QString, escapeButton);
-    // Texts are shown as they are, never read as markup.
-    const QString text = u"Unable to open file \"log/<b>leden</b>.oblak\"."_s;
     auto box = makeBox(kind, text);
 
     box->show();

@@ -4,6 +4,7 @@
 
 // The entry screen: adding, deleting and saving record lines, checked on
 // screen and in the month's three files byte for byte.
+#include "logbook/record_line.h"
 #include "support/forms/main_window_helpers.h"
 #include "ui/program_look.h"
 
@@ -48,6 +49,8 @@ private slots:
     void pastedLineBreaksBecomeSpaces();
     void emptyTimeOnlyShowsAMessage_data();
     void emptyTimeOnlyShowsAMessage();
+    void readingNoStationMeasuresIsAskedAbout_data();
+    void readingNoStationMeasuresIsAskedAbout();
     void deleteAsksFirst_data();
     void deleteAsksFirst();
     void saveWritesTheThreeFiles_data();
@@ -63,6 +66,7 @@ private:
     // Clicks each field and types its text; false when a field could not be clicked.
     [[nodiscard]] bool fill(const QStringList &texts);
     QStringList fieldTexts() const;
+    QString focused() const;
     // The bytes of each of the month's three files, null for a missing one.
     QList<QByteArray> monthFiles(int month) const;
 
@@ -106,6 +110,12 @@ QStringList EntryTest::fieldTexts() const
     for (int i = 1; i <= 6; ++i)
         texts.append(field(i)->text());
     return texts;
+}
+
+QString EntryTest::focused() const
+{
+    const QWidget *widget = QApplication::focusWidget();
+    return widget ? widget->objectName() : u"(none)"_s;
 }
 
 QList<QByteArray> EntryTest::monthFiles(int month) const
@@ -251,6 +261,104 @@ void EntryTest::emptyTimeOnlyShowsAMessage()
     QCOMPARE(uitest::rows(list()), expectedRows);
     QVERIFY(reminderShown());
     QCOMPARE(m_fixture->dialogs.shown.size(), 1);
+}
+
+void EntryTest::readingNoStationMeasuresIsAskedAbout_data()
+{
+    QTest::addColumn<int>("month");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QString>("question");     // empty: nothing asked
+    QTest::addColumn<QString>("firstInDoubt"); // the field the focus goes to on No
+
+    const QString temperatureRange = u"je mimo rozsah, který stanice v Česku naměří (−45 až 45\u00A0°C)."_s;
+    const QString precipitationRange = u"jsou mimo rozsah, který stanice v Česku naměří (0 až 300\u00A0mm)."_s;
+    QTest::newRow("150 °C") << 7 << QStringList{u"15"_s, u"14:00"_s, u"150"_s, u"0"_s, u"jasno"_s, u"vedro"_s}
+                            << u"Teplota 150\u00A0°C "_s + temperatureRange + u" Přesto přidat?"_s << u"Edit3"_s;
+    QTest::newRow("−50 °C") << 1 << QStringList{u"20"_s, u"7:00"_s, u"-50"_s, u"0"_s, u"jasno"_s, u""_s}
+                            << u"Teplota −50\u00A0°C "_s + temperatureRange + u" Přesto přidat?"_s << u"Edit3"_s;
+    QTest::newRow("400 mm") << 8 << QStringList{u"3"_s, u"21:00"_s, u"18"_s, u"400"_s, u"bouřka"_s, u"průtrž"_s}
+                            << u"Srážky 400\u00A0mm "_s + precipitationRange + u" Přesto přidat?"_s << u"Edit4"_s;
+    QTest::newRow("−1 mm") << 5 << QStringList{u"10"_s, u"7:00"_s, u"12"_s, u"-1"_s, u"oblačno"_s, u""_s}
+                           << u"Srážky −1\u00A0mm "_s + precipitationRange + u" Přesto přidat?"_s << u"Edit4"_s;
+    QTest::newRow("31.11.") << 11 << QStringList{u"31"_s, u"7:00"_s, u"2"_s, u"0"_s, u"mlha"_s, u""_s}
+                            << u"Datum 31.11. v kalendáři není. Přesto přidat?"_s << u"Edit1"_s;
+    QTest::newRow("day, temperature and precipitation at once")
+        << 2 << QStringList{u"30"_s, u"7:00"_s, u"-60"_s, u"500"_s, u"sníh"_s, u"závěje"_s}
+        << u"Datum 30.2. v kalendáři není. Teplota −60\u00A0°C "_s + temperatureRange + u" Srážky 500\u00A0mm "_s
+            + precipitationRange + u" Přesto přidat?"_s
+        << u"Edit1"_s;
+    QTest::newRow("temperature and precipitation at once")
+        << 6 << QStringList{u"1"_s, u"8:00"_s, u"46"_s, u"-2"_s, u""_s, u""_s}
+        << u"Teplota 46\u00A0°C "_s + temperatureRange + u" Srážky −2\u00A0mm "_s + precipitationRange
+            + u" Přesto přidat?"_s
+        << u"Edit3"_s;
+    QTest::newRow("a normal reading") << 1 << QStringList{u"15"_s, u"8:00"_s, u"-3"_s, u"2"_s, u"jasno"_s, u""_s}
+                                      << QString() << QString();
+    QTest::newRow("the edges: 29.2., −45 °C, 300 mm")
+        << 2 << QStringList{u"29"_s, u"7:00"_s, u"-45"_s, u"300"_s, u""_s, u""_s} << QString() << QString();
+    QTest::newRow("the edges: 30.4., 45 °C, 0 mm")
+        << 4 << QStringList{u"30"_s, u"14:00"_s, u"45"_s, u"0"_s, u""_s, u""_s} << QString() << QString();
+}
+
+void EntryTest::readingNoStationMeasuresIsAskedAbout()
+{
+    QFETCH(int, month);
+    QFETCH(QStringList, fields);
+    QFETCH(QString, question);
+    QFETCH(QString, firstInDoubt);
+    form().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form()));
+    const QByteArray old = "stará řádka\r\n";
+    m_fixture->writeLog(fileNames(month).first(), old);
+    QVERIFY(chooseMonth(month));
+    QVERIFY(fill(fields));
+    QCOMPARE(fieldTexts(), fields);
+    std::array<QByteArray, 6> typed;
+    logbook::RecordFields views;
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        typed[i] = fields.at(static_cast<qsizetype>(i)).toUtf8();
+        views[i] = std::string_view(typed[i].constData(), static_cast<std::size_t>(typed[i].size()));
+    }
+    const QByteArray line = QByteArray::fromStdString(logbook::recordLine(views, month));
+    QList<ScriptedDialogs::Shown> asked;
+
+    if (!question.isEmpty()) {
+        // No: nothing added, every field as typed, the focus where to correct.
+        m_fixture->dialogs.answers = {false};
+        QVERIFY(uitest::click(button("Button3")));
+        asked.append({ScriptedDialogs::Shown::Confirmation, question});
+        QCOMPARE(m_fixture->dialogs.shown.size(), asked.size());
+        QCOMPARE(m_fixture->dialogs.shown.last().kind, ScriptedDialogs::Shown::Confirmation);
+        QCOMPARE(m_fixture->dialogs.shown.last().text, question);
+        QCOMPARE(uitest::rows(list()), QStringList{u"stará řádka"_s});
+        QCOMPARE(fieldTexts(), fields);
+        QVERIFY(!reminderShown());
+        QCOMPARE(focused(), firstInDoubt);
+        m_fixture->dialogs.answers = {true};
+    }
+
+    // Yes, or nothing asked: the line as it is built for any reading.
+    QVERIFY(uitest::click(button("Button3")));
+
+    if (!question.isEmpty())
+        asked.append({ScriptedDialogs::Shown::Confirmation, question});
+    QCOMPARE(m_fixture->dialogs.shown.size(), asked.size());
+    for (qsizetype i = 0; i < asked.size(); ++i) {
+        QCOMPARE(m_fixture->dialogs.shown.at(i).kind, asked.at(i).kind);
+        QCOMPARE(m_fixture->dialogs.shown.at(i).text, asked.at(i).text);
+    }
+    QCOMPARE(uitest::rows(list()), (QStringList{u"stará řádka"_s, QString::fromUtf8(line)}));
+    QCOMPARE(fieldTexts(), QStringList(6, QString()));
+    QVERIFY(reminderShown());
+    QCOMPARE(focused(), u"Edit1"_s);
+    QCOMPARE(monthFiles(month), (QList<QByteArray>{old, {}, {}}));
+
+    QVERIFY(uitest::click(button("Button1")));
+
+    const QByteArray saved = old + line + "\r\n";
+    QCOMPARE(monthFiles(month), (QList<QByteArray>{saved, saved, saved}));
+    QVERIFY(!reminderShown());
+    QCOMPARE(m_fixture->errorReport.messages, QStringList());
 }
 
 void EntryTest::deleteAsksFirst_data()

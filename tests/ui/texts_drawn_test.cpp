@@ -127,7 +127,8 @@ void TextsDrawnTest::everyCharacterLeavesInkApartFromItsNeighbours_data()
     // The dialogs' messages, as the handlers ask them: the way back to the
     // menu answered No, then on the entry screen a delete answered No and an
     // add with an empty time; in the overview, taking January back answered
-    // No, and again once a line is added and not saved.
+    // No, and again once a line is added and not saved; last an add whose day,
+    // temperature and precipitation are all in doubt, answered No.
     QVERIFY(uitest::click(uitest::control(*fixture.form, u"Button29"_s)));
     QVERIFY(uitest::click(uitest::control(*fixture.form, u"Button4"_s)));
     QVERIFY(uitest::click(uitest::control(*fixture.form, u"Button2"_s)));
@@ -141,7 +142,11 @@ void TextsDrawnTest::everyCharacterLeavesInkApartFromItsNeighbours_data()
     uitest::type(uitest::control(*fixture.form, u"Edit2"_s), u"7:00"_s);
     QVERIFY(uitest::click(uitest::control(*fixture.form, u"Button3"_s)));
     QVERIFY(uitest::click(takeBack));
-    QCOMPARE(fixture.dialogs.shown.size(), 5);
+    const QStringList doubtful{u"32"_s, u"7:00"_s, u"-60"_s, u"500"_s};
+    for (qsizetype i = 0; i < doubtful.size(); ++i)
+        uitest::type(uitest::control(*fixture.form, u"Edit"_s + QString::number(i + 1)), doubtful.at(i));
+    QVERIFY(uitest::click(uitest::control(*fixture.form, u"Button3"_s)));
+    QCOMPARE(fixture.dialogs.shown.size(), 6);
     for (const ScriptedDialogs::Shown &shown : std::as_const(fixture.dialogs.shown)) {
         if (shown.kind == ScriptedDialogs::Shown::Confirmation)
             addTextsOf(*makeConfirmationBox(nullptr, shown.text), u"Confirmation: "_s + shown.text);
