@@ -31,8 +31,8 @@ struct CountedDay {
 // Lines and fields the figures could not read.
 struct Unreadable {};
 
-// A column: its heading, over two lines so that the table fits beside the
-// chart, the figure it shows, and for a reading with its day the heading of
+// A column: its heading, over up to three lines so that the table fits on a
+// screen 1280 pixels wide, the figure it shows, and for a reading with its day the heading of
 // that day where it stands apart (in a workbook).
 struct Column {
     QString heading;
@@ -44,18 +44,18 @@ const std::vector<Column> &figureColumns()
 {
     static const std::vector<Column> columns = [] {
         std::vector<Column> made{
+            // The days with a reading of each kind say what the figures are from.
             {u"Záznamy"_s, &Figures::records},
-            {u"Dny se\nzáznamem"_s, &Figures::daysWithRecord},
-            {u"Dny s odečtem\nteploty"_s, DaysOf{&Figures::daysWithTemperature}},
+            {u"Dny s\nodečtem\nteploty"_s, DaysOf{&Figures::daysWithTemperature}},
             {u"Nejnižší\nteplota (°C)"_s, &Figures::lowestTemperature, u"Den nejnižší\nteploty"_s},
             {u"Nejvyšší\nteplota (°C)"_s, &Figures::highestTemperature, u"Den nejvyšší\nteploty"_s},
             {u"Průměrná\nteplota (°C)"_s, &Figures::meanTemperature},
-            {u"Dny s odečtem\nsrážek"_s, DaysOf{&Figures::daysWithPrecipitation}},
+            {u"Dny s\nodečtem\nsrážek"_s, DaysOf{&Figures::daysWithPrecipitation}},
             {u"Srážky\ncelkem (mm)"_s, &Figures::precipitationTotal},
-            {u"Nejvíc srážek\nza den (mm)"_s, &Figures::wettestDay, u"Den nejvíc\nsrážek"_s},
-            {u"Dny se srážkami\n≥ 0,1 mm"_s, &Figures::daysWithPrecipitationAtLeast01},
-            {u"Dny se srážkami\n≥ 1 mm"_s, &Figures::daysWithPrecipitationAtLeast1},
-            {u"Dny se srážkami\n≥ 10 mm"_s, &Figures::daysWithPrecipitationAtLeast10},
+            {u"Nejvíc\nsrážek za\nden (mm)"_s, &Figures::wettestDay, u"Den nejvíc\nsrážek"_s},
+            {u"Dny se\nsrážkami\n≥ 0,1 mm"_s, &Figures::daysWithPrecipitationAtLeast01},
+            {u"Dny se\nsrážkami\n≥ 1 mm"_s, &Figures::daysWithPrecipitationAtLeast1},
+            {u"Dny se\nsrážkami\n≥ 10 mm"_s, &Figures::daysWithPrecipitationAtLeast10},
             {u"Dny se\nstopami"_s, &Figures::daysWithTrace},
         };
         // "Mrazové\ndny", a line each word.
@@ -207,7 +207,11 @@ QVariant YearTableModel::headerData(int section, Qt::Orientation orientation, in
         return {};
     if (orientation == Qt::Horizontal)
         return heading(section);
-    return rowCaption(section, m_figures);
+    // The months the year lacks under its name, which keeps the table narrow.
+    QString caption = rowCaption(section, m_figures);
+    if (section == yearRow)
+        caption.replace(u" ("_s, u"\n("_s);
+    return caption;
 }
 
 QString YearTableModel::rowCaption(int row, const logbook::YearFigures &figures)

@@ -17,7 +17,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
@@ -87,6 +86,7 @@ private slots:
     void aFailedExportIsToldAndTheWindowGoesOn();
     void theMonthIsChosenWithTheKeyboard();
     void showsTheChosenMonthDayByDay();
+    void julyIsTheSameInTheWindowTheReportAndTheWorkbook();
     void saysWhereAnExportWent();
     void numbersRoundedToZeroHaveNoMinus();
     void aBigMonthIsAddedUpWhole();
@@ -133,6 +133,8 @@ private:
     void writeBigJanuary(int records);
     // A reading on the 1st of each month but January and March.
     void writeEveryOtherMonth();
+    // Chooses month `month` (1 to 12) by keyboard, as a user does.
+    [[nodiscard]] bool chooseMonth(int month);
     // The month files' bytes and times, to see that nothing here writes them.
     QMap<QString, MonthFile> monthFiles() const;
     TForm1 &form() const { return *m_fixture->form; }
@@ -206,27 +208,26 @@ void OverviewTest::showsTheFiguresOfTheSavedMonths()
     // is no term in winter), so the month's is -0,75, away from zero -0,8,
     // and short of days.
     QCOMPARE(YearTableModel::rowHeading(0), u"Leden"_s);
-    const QStringList januaryRow{
-        u"4"_s,      u"2"_s,    u"2 z 31"_s,    u"-6,0 (1.)"_s, u"2,0 (2.)"_s, u"-0,8 (neúplný)"_s,
-        u"2 z 31"_s, u"12,1"_s, u"12,0 (2.)"_s, u"2"_s,         u"1"_s,        u"1"_s,
-        u"0"_s,      u"1"_s,    u"1"_s,         u"0"_s,         u"0"_s,        u"0"_s,
-        u"0"_s,      u"1"_s};
+    const QStringList januaryRow{u"4"_s,      u"2 z 31"_s, u"-6,0 (1.)"_s, u"2,0 (2.)"_s, u"-0,8 (neúplný)"_s,
+                                 u"2 z 31"_s, u"12,1"_s,   u"12,0 (2.)"_s, u"2"_s,        u"1"_s,
+                                 u"1"_s,      u"0"_s,      u"1"_s,         u"1"_s,        u"0"_s,
+                                 u"0"_s,      u"0"_s,      u"0"_s,         u"1"_s};
     QStringList shownRow;
     for (int column = 0; column < januaryRow.size(); ++column)
         shownRow.append(cell(0, column));
     QCOMPARE(shownRow, januaryRow);
     // March's one reading, with a trace of precipitation: 0 mm, a day of its own.
-    QCOMPARE(cell(2, 3), u"-0,4 (15.)"_s);
-    QCOMPARE(cell(2, 7), u"0,0"_s);
-    QCOMPARE(cell(2, 12), u"1"_s);
+    QCOMPARE(cell(2, 2), u"-0,4 (15.)"_s);
+    QCOMPARE(cell(2, 6), u"0,0"_s);
+    QCOMPARE(cell(2, 11), u"1"_s);
     // A month without lines: no figures, not figures of 0; the year names it.
     QCOMPARE(cell(1, 0), u"0"_s);
-    for (int column = 2; column < januaryRow.size() - 1; ++column)
+    for (int column = 1; column < januaryRow.size() - 1; ++column)
         QCOMPARE(cell(1, column), QString());
-    QCOMPARE(rowHeading(12), u"Rok (chybí Únor, Duben–Prosinec)"_s);
+    QCOMPARE(rowHeading(12), u"Rok\n(chybí Únor, Duben–Prosinec)"_s);
     QCOMPARE(cell(12, 0), u"5"_s);
-    QCOMPARE(cell(12, 2), u"3 z 365"_s);
-    QCOMPARE(cell(12, 3), u"-6,0 (1. 1.)"_s);
+    QCOMPARE(cell(12, 1), u"3 z 365"_s);
+    QCOMPARE(cell(12, 2), u"-6,0 (1. 1.)"_s);
     // The whole year in view as the window opens: the year's row and the last column.
     auto *table = m_form4->findChild<QTableView *>(u"YearTable"_s);
     const QModelIndex lastCell = table->model()->index(12, table->model()->columnCount() - 1);
@@ -254,7 +255,7 @@ void OverviewTest::aMonthThatCannotBeReadIsNamedAndHasNoFigures()
     QCOMPARE(rowHeading(8), u"Září (nepřečteno)"_s);
     for (int column = 0; column < m_form4->findChild<QTableView *>(u"YearTable"_s)->model()->columnCount(); ++column)
         QCOMPARE(cell(8, column), QString());
-    QCOMPARE(rowHeading(12), u"Rok (chybí Září)"_s);
+    QCOMPARE(rowHeading(12), u"Rok\n(chybí Září)"_s);
     QCOMPARE(cell(12, 0), u"14"_s);
     QVERIFY(m_form4->findChild<QLabel *>(u"Note"_s)->text().endsWith(
         u"Nepřečtené měsíce (jejich soubor se nepodařilo přečíst, v údajích roku chybí): Září."_s));
@@ -265,7 +266,7 @@ void OverviewTest::aMonthThatCannotBeReadIsNamedAndHasNoFigures()
     QCOMPARE(rowHeading(8), u"Září"_s);
     QCOMPARE(cell(8, 0), u"0"_s);
     // Now without lines.
-    QCOMPARE(rowHeading(12), u"Rok (chybí Září)"_s);
+    QCOMPARE(rowHeading(12), u"Rok\n(chybí Září)"_s);
 }
 
 QByteArray OverviewTest::exported(const char *button, const QString &path)
@@ -360,9 +361,14 @@ void OverviewTest::aMonthThatCannotBeReadIsNamedInTheExports()
     const QString text = pdfText(pdf);
     if (text.isNull())
         QSKIP("no pdftotext here to read the PDF's text with");
-    // September's row holds its name alone, over two lines of its narrow column.
-    QVERIFY2(text.simplified().contains(u"(1.) (1.) (neúplný) Září (nepřečteno) Říjen 1 1 1 z 31"_s), qPrintable(text));
-    QVERIFY(text.contains(u"Rok (chybí Září)"_s));
+    // September's row holds its name alone.
+    const QStringList lines = text.split(u'\n');
+    const auto september = std::find_if(lines.begin(), lines.end(),
+                                        [](const QString &line) { return line.trimmed().startsWith(u"Září"_s); });
+    QVERIFY(september != lines.end());
+    QCOMPARE(september->trimmed(), u"Září (nepřečteno)"_s);
+    // The year's row names it under its name.
+    QVERIFY(text.contains(u"(chybí Září)"_s));
     QVERIFY(text.simplified().contains(u"v údajích roku chybí): Září."_s));
 }
 
@@ -423,7 +429,7 @@ void OverviewTest::aSaveOnTheEntryScreenIsInTheOpenOverview()
     QVERIFY(m_form4->reading());
     QVERIFY(figuresShown());
     QCOMPARE(cell(1, 0), u"1"_s);
-    QCOMPARE(cell(1, 3), u"1,0 (3.)"_s);
+    QCOMPARE(cell(1, 2), u"1,0 (3.)"_s);
     QCOMPARE(month()->currentIndex(), 2);
 }
 
@@ -548,11 +554,11 @@ void OverviewTest::savesTheYearAsAWorkbookByKeyboard()
     // temperature, its lowest reading with its day, its mean short of days:
     // numbers as numbers, shown as in the window.
     const QJsonArray january = sheets[1][u"rows"_s][1].toArray();
-    QCOMPARE(QJsonDocument(QJsonArray{january[0], january[1], january[2], january[3], january[4], january[5],
-                                      january[6], january[9]})
-                 .toJson(QJsonDocument::Compact),
-             "[[\"text\",\"Leden\"],[\"number\",31,\"0\"],[\"number\",4,\"0\"],[\"number\",2,\"0\"],[\"number\",2,"
-             "\"0\"],[\"number\",-6,\"0.0\"],[\"text\",\"1.\"],[\"number\",-0.8,\"0.0\\\" (neúplný)\\\"\"]]");
+    QCOMPARE(
+        QJsonDocument(QJsonArray{january[0], january[1], january[2], january[3], january[4], january[5], january[8]})
+            .toJson(QJsonDocument::Compact),
+        "[[\"text\",\"Leden\"],[\"number\",31,\"0\"],[\"number\",4,\"0\"],[\"number\",2,\"0\"],"
+        "[\"number\",-6,\"0.0\"],[\"text\",\"1.\"],[\"number\",-0.8,\"0.0\\\" (neúplný)\\\"\"]]");
     QCOMPARE(sheets[2][u"name"_s].toString(), u"Dny"_s);
 }
 
@@ -652,9 +658,9 @@ void OverviewTest::savesThePdfReport()
     const QString year = pages.at(0).simplified();
     for (const QString &expected :
          {u"Rok po měsících"_s,
-          u"Leden 4 2 2 z 31 -6,0 2,0 -0,8 2 z 31 12,1 12,0 2 1 1 0 1 1 0 0 0 0 1 (1.) (2.) (neúplný) (2.)"_s,
-          u"Rok (chybí 5"_s, u"(t1 + t2 + 2·t3) / 4"_s, u"tropická noc má nejnižší odečet 20 °C a víc"_s,
-          u"pětka od nuly"_s})
+          u"Leden 4 2 z 31 -6,0 2,0 -0,8 2 z 31 12,1 12,0 2 1 1 0 1 1 0 0 0 0 1 (1.) (2.) (neúplný) (2.)"_s,
+          u"(chybí Únor,"_s, u"Prosinec)"_s, u"(t1 + t2 + 2·t3) / 4"_s,
+          u"tropická noc má nejnižší odečet 20 °C a víc"_s, u"pětka od nuly"_s})
         QVERIFY2(year.contains(expected), qPrintable(expected));
     const QString january = pages.at(1).simplified();
     for (const QString &expected : {u"Leden po dnech"_s, u"1. 7, 14, 21 h -6,0 -2,0 -3,0 -3,5 -6,0 -2,0 0,1 jasno"_s,
@@ -815,10 +821,10 @@ void OverviewTest::numbersRoundedToZeroHaveNoMinus()
     months[0].append(logbook::recordLine({"3", "večer", "-0,05", "", "", ""}, 1));
     YearTableModel model;
     model.setFigures(logbook::yearFigures(months));
-    QCOMPARE(model.headerData(5, Qt::Horizontal).toString(), u"Průměrná\nteplota (°C)"_s);
-    QCOMPARE(model.index(0, 5).data().toString(), u"0,0 (neúplný)"_s);
-    QCOMPARE(model.headerData(3, Qt::Horizontal).toString(), u"Nejnižší\nteplota (°C)"_s);
-    QCOMPARE(model.index(0, 3).data().toString(), u"-0,1 (3.)"_s);
+    QCOMPARE(model.headerData(4, Qt::Horizontal).toString(), u"Průměrná\nteplota (°C)"_s);
+    QCOMPARE(model.index(0, 4).data().toString(), u"0,0 (neúplný)"_s);
+    QCOMPARE(model.headerData(2, Qt::Horizontal).toString(), u"Nejnižší\nteplota (°C)"_s);
+    QCOMPARE(model.index(0, 2).data().toString(), u"-0,1 (3.)"_s);
 }
 
 void OverviewTest::writeEveryOtherMonth()
@@ -853,7 +859,7 @@ void OverviewTest::aBigMonthIsAddedUpWhole()
 
     QVERIFY(openOverview());
     QCOMPARE(cell(0, 0), QString::number(records));
-    QCOMPARE(cell(0, 1), u"31"_s);
+    QCOMPARE(cell(0, 1), u"31 z 31"_s);
     QCOMPARE(cell(12, 0), QString::number(records + 1));
     auto *list = m_form4->findChild<QListView *>(u"Unreadable"_s);
     const QAbstractItemModel *unreadable = list->model();
@@ -944,7 +950,138 @@ void OverviewTest::showsTheChosenMonthDayByDay()
     QVERIFY2(figures.contains(u"v 7 (8) h 15,0\u00A0°C (z 3 dnů z 31)"_s), qPrintable(figures));
     QVERIFY2(figures.contains(u"Dny se všemi třemi odečty: 2 z 31, dny se záznamem: 3 z 31"_s), qPrintable(figures));
     // The year's table takes the same means: (18,5 + 21 + 18) / 3.
-    QCOMPARE(cell(6, 5), u"19,2 (neúplný)"_s);
+    QCOMPARE(cell(6, 4), u"19,2 (neúplný)"_s);
+}
+
+bool OverviewTest::chooseMonth(int chosen)
+{
+    if (!QTest::qWaitForWindowActive(m_form4))
+        return false;
+    QTest::keyClick(m_form4, Qt::Key_M, Qt::AltModifier);
+    if (!QTest::qWaitFor([this] { return QApplication::focusWidget() == month(); }))
+        return false;
+    QTest::keyClick(month(), Qt::Key_Home);
+    for (int down = 1; down < chosen; ++down)
+        QTest::keyClick(month(), Qt::Key_Down);
+    return month()->currentIndex() == chosen - 1;
+}
+
+void OverviewTest::julyIsTheSameInTheWindowTheReportAndTheWorkbook()
+{
+    // July as a volunteer station keeps it: the 1st at 7, 14 and 21 o'clock
+    // (winter time on the clock), the 2nd at 8, 15 and 22 (summer time), the
+    // 3rd a mean of exactly 24,35, the 4th without its evening term, the 5th
+    // read every hour from 6 to 22 o'clock, the 6th with 150 °C typed at
+    // 21:30, the 8th a trace of rain, the 9th a number with words after it.
+    QByteArray july = "1.7.     7:00         15°C       0mm       jasno       \r\n"
+                      "1.7.     14:00         25°C       mm       jasno       vítr\r\n"
+                      "1.7.     21:00         17°C       mm              \r\n"
+                      "2.7.     8:00         16°C       mm              \r\n"
+                      "2.7.     15:00         28°C       3,5mm       bouřka       \r\n"
+                      "2.7.     22:00         20°C       1mm              \r\n"
+                      "3.7.     8:00         18,4°C       mm              \r\n"
+                      "3.7.     15:00         31,2°C       mm              \r\n"
+                      "3.7.     22:00         23,9°C       mm              \r\n"
+                      "4.7.     8:00         16°C       mm              \r\n"
+                      "4.7.     15:00         28°C       mm              \r\n";
+    for (int hour = 6; hour <= 22; ++hour) {
+        const char *reading = hour == 8 ? "15" : hour == 15 ? "30" : hour == 22 ? "20" : "10";
+        july += QByteArray::fromStdString(
+            logbook::recordLine({"5", std::to_string(hour) + ":00", reading, "", "", ""}, 7) + "\r\n");
+    }
+    july += "6.7.     7:00         20°C       mm              \r\n"
+            "6.7.     14:00         30°C       mm              \r\n"
+            "6.7.     21:00         22°C       mm              \r\n"
+            "6.7.     21:30         150°C       mm              \r\n"
+            "8.7.     7:00         12°C       st.mm              \r\n"
+            "9.7.     7:00         13°C       3,8 sníhmm              \r\n";
+    m_fixture->writeLog(u"cervenec.oblak"_s, july);
+    QVERIFY(openOverview());
+    QVERIFY(chooseMonth(7));
+
+    // Each day as a person computes it: (t1 + t2 + 2·t3) / 4, halves away from zero.
+    const QList<QStringList> days{
+        {u"1."_s, u"7, 14, 21 h"_s, u"15,0"_s, u"25,0"_s, u"17,0"_s, u"18,5"_s, u"15,0"_s, u"25,0"_s, u"0,0"_s},
+        {u"2."_s, u"8, 15, 22 h"_s, u"16,0"_s, u"28,0"_s, u"20,0"_s, u"21,0"_s, u"16,0"_s, u"28,0"_s, u"4,5"_s},
+        {u"3."_s, u"8, 15, 22 h"_s, u"18,4"_s, u"31,2"_s, u"23,9"_s, u"24,4"_s, u"18,4"_s, u"31,2"_s, QString()},
+        {u"4."_s, u"8, 15, 22 h"_s, u"16,0"_s, u"28,0"_s, QString(), u"22,0 *"_s, u"16,0"_s, u"28,0"_s, QString()},
+        {u"5."_s, u"8, 15, 22 h"_s, u"15,0"_s, u"30,0"_s, u"20,0"_s, u"21,3"_s, u"10,0"_s, u"30,0"_s, QString()},
+        {u"6."_s, u"7, 14, 21 h"_s, u"20,0"_s, u"30,0"_s, u"22,0"_s, u"23,5"_s, u"20,0"_s, u"150,0"_s, QString()},
+        {u"8."_s, u"7, 14, 21 h"_s, u"12,0"_s, QString(), QString(), u"12,0 *"_s, u"12,0"_s, u"12,0"_s, u"st."_s},
+        {u"9."_s, u"7, 14, 21 h"_s, u"13,0"_s, QString(), QString(), u"13,0 *"_s, u"13,0"_s, u"13,0"_s, u"3,8"_s},
+    };
+    const QAbstractItemModel *table = m_form4->findChild<QTableView *>(u"DayTable"_s)->model();
+    for (const QStringList &day : days) {
+        const int row = day.first().chopped(1).toInt() - 1;
+        QStringList shown{table->headerData(row, Qt::Vertical).toString()};
+        for (int column = 0; column < day.size() - 1; ++column)
+            shown.append(table->index(row, column).data().toString());
+        QCOMPARE(shown, day);
+    }
+    // The month: the days' means (18,5 + 21 + 24,4 + 22 + 21,3 + 23,5 + 12 +
+    // 13) / 8 = 19,4625, short of days; the terms' means over the days with them.
+    QCOMPARE(cell(6, 4), u"19,5 (neúplný)"_s);
+    QCOMPARE(cell(6, 6), u"8,3"_s);
+    const QString figures = m_form4->findChild<QLabel *>(u"MonthFigures"_s)->text();
+    for (const QString &expected :
+         {u"Průměrná teplota měsíce 19,5\u00A0°C, neúplný (z 8 dnů z 31)"_s, u"v 7 (8) h 15,7\u00A0°C (z 8 dnů z 31)"_s,
+          u"ve 14 (15) h 28,7\u00A0°C (z 6 dnů z 31)"_s, u"ve 21 (22) h 20,6\u00A0°C (z 5 dnů z 31)"_s,
+          u"se stopami: 1 (z 4 dnů z 31)"_s})
+        QVERIFY2(figures.contains(expected), qPrintable(expected + u" in "_s + figures));
+    // 150 °C is listed for a second look.
+    auto *pages = m_form4->findChild<QTabWidget *>(u"Pages"_s);
+    auto *outOfRange = m_form4->findChild<QListView *>(u"OutOfRange"_s);
+    QCOMPARE(pages->tabText(pages->indexOf(outOfRange)), u"Mimo &rozsah (1)"_s);
+    QCOMPARE(outOfRange->model()->index(0, 0).data().toString(),
+             u"Červenec: teplota 150\u00A0°C je mimo rozsah, který stanice v Česku naměří (\u221245 až "
+             "45\u00A0°C): 6.7.     21:30         150°C       mm              "_s);
+
+    // The report's July page, as a reader of the PDF finds its text.
+    const QDir folder(m_fixture->folder.path());
+    const QString pdf = folder.filePath(u"výkaz.pdf"_s);
+    QVERIFY(exported("SavePdf", pdf).startsWith("%PDF-"));
+    const QString text = pdfText(pdf);
+    if (!text.isNull()) {
+        const QString page = text.split(u'\f').filter(u"Červenec po dnech"_s).join(u' ').simplified();
+        QVERIFY(!page.isEmpty());
+        for (const QStringList &day : days)
+            QVERIFY2(page.contains(QStringList(day).filter(QRegularExpression(u"."_s)).join(u' ')),
+                     qPrintable(day.join(u' ')));
+        QVERIFY(page.contains(u"Průměrná teplota měsíce 19,5 °C, neúplný (z 8 dnů z 31)"_s));
+    }
+
+    // The workbook's cells: the numbers as shown.
+    const QString workbook = folder.filePath(u"sešit.xlsx"_s);
+    m_fixture->dialogs.savePaths = {workbook};
+    QVERIFY(uitest::click(m_form4->findChild<QPushButton *>(u"SaveWorkbook"_s)));
+    QVERIFY(QTest::qWaitFor([this] { return !m_form4->writingWorkbook(); }));
+    if (!hostHas(u"python3"_s))
+        QSKIP("no Python here to read the workbook with");
+    const QJsonArray sheets = workbookSheets(workbook);
+    QCOMPARE(sheets.size(), 3);
+    QJsonArray julyRow;
+    for (const QJsonValue &row : sheets[1][u"rows"_s].toArray()) {
+        if (row.toArray().first().toArray().last() == u"Červenec"_s)
+            julyRow = row.toArray();
+    }
+    QCOMPARE(QJsonDocument(QJsonArray{julyRow[8]}).toJson(QJsonDocument::Compact),
+             "[[\"number\",19.5,\"0.0\\\" (neúplný)\\\"\"]]");
+    const auto dayRow = [&sheets](int day) {
+        for (const QJsonValue &row : sheets[2][u"rows"_s].toArray()) {
+            const QJsonArray cells = row.toArray();
+            if (cells.size() > 1 && cells[0].toArray().last() == u"Červenec"_s && cells[1].toArray().last() == day)
+                return QJsonDocument(QJsonArray{cells[3], cells[4], cells[5], cells[6], cells[9]})
+                    .toJson(QJsonDocument::Compact);
+        }
+        return QByteArray();
+    };
+    QCOMPARE(dayRow(3),
+             "[[\"number\",18.4,\"0.0\"],[\"number\",31.2,\"0.0\"],[\"number\",23.9,\"0.0\"],[\"number\","
+             "24.4,\"0.0\"],null]");
+    QCOMPARE(dayRow(5),
+             "[[\"number\",15,\"0.0\"],[\"number\",30,\"0.0\"],[\"number\",20,\"0.0\"],[\"number\",21.3,"
+             "\"0.0\"],null]");
+    QCOMPARE(dayRow(8), "[[\"number\",12,\"0.0\"],null,null,[\"number\",12,\"0.0\\\" *\\\"\"],[\"text\",\"st.\"]]");
 }
 
 void OverviewTest::saysWhereAnExportWent()

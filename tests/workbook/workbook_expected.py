@@ -45,17 +45,17 @@ RECORDS = [
     [number(7), number(4), time("22:00:00"), number(22)],
 ]
 # The year table's rows of January, March (which could not be read) and the year.
-YEAR_HEADINGS = ["Měsíc", "Dnů", "Záznamy", "Dny se\nzáznamem", "Dny s odečtem\nteploty", "Nejnižší\nteplota (°C)",
+YEAR_HEADINGS = ["Měsíc", "Dnů", "Záznamy", "Dny s\nodečtem\nteploty", "Nejnižší\nteplota (°C)",
                  "Den nejnižší\nteploty", "Nejvyšší\nteplota (°C)", "Den nejvyšší\nteploty", "Průměrná\nteplota (°C)",
-                 "Dny s odečtem\nsrážek", "Srážky\ncelkem (mm)", "Nejvíc srážek\nza den (mm)", "Den nejvíc\nsrážek",
-                 "Dny se srážkami\n≥ 0,1 mm", "Dny se srážkami\n≥ 1 mm", "Dny se srážkami\n≥ 10 mm", "Dny se\nstopami",
+                 "Dny s\nodečtem\nsrážek", "Srážky\ncelkem (mm)", "Nejvíc\nsrážek za\nden (mm)", "Den nejvíc\nsrážek",
+                 "Dny se\nsrážkami\n≥ 0,1 mm", "Dny se\nsrážkami\n≥ 1 mm", "Dny se\nsrážkami\n≥ 10 mm", "Dny se\nstopami",
                  "Mrazové\ndny", "Ledové\ndny", "Letní\ndny", "Tropické\ndny", "Tropické\nnoci", "Arktické\ndny",
                  "Nečitelné\núdaje"]
 INCOMPLETE_MEAN = '0.0" (neúplný)"'
 # January's days' means, as shown: 15th (−3.5 + 2 + 2 · 2.5) / 4 = 0,875, 0,9;
 # 16th 31,25 alone, 31,3; 17th 0: (0,9 + 31,3 + 0) / 3 = 10,73, short of days.
 YEAR_ROWS = {
-    1: [text("Leden"), number(31, COUNT), number(5, COUNT), number(3, COUNT), number(3, COUNT),
+    1: [text("Leden"), number(31, COUNT), number(5, COUNT), number(3, COUNT),
         number(-3.5, READING), text("15."), number(31.3, READING), text("16."), number(10.7, INCOMPLETE_MEAN),
         number(2, COUNT), number(12.5, READING), number(12.5, READING), text("17."), number(1, COUNT),
         number(1, COUNT), number(1, COUNT), number(1, COUNT), number(1, COUNT), number(0, COUNT), number(1, COUNT),
@@ -63,7 +63,7 @@ YEAR_ROWS = {
     3: [text("Březen (nepřečteno)")],
     # July's 4th: (18 + 31 + 2 · 22) / 4 = 23,25, 23,3; the year (0,9 + 31,3 + 0 + 23,3) / 4 = 13,875.
     13: [text("Rok (chybí Únor–Červen, Srpen–Prosinec)"), number(365, COUNT), number(8, COUNT), number(4, COUNT),
-         number(4, COUNT), number(-3.5, READING), text("15. 1."), number(31.3, READING), text("16. 1."),
+         number(-3.5, READING), text("15. 1."), number(31.3, READING), text("16. 1."),
          number(13.9, INCOMPLETE_MEAN), number(3, COUNT), number(12.5, READING), number(12.5, READING),
          text("17. 1."), number(1, COUNT), number(1, COUNT), number(1, COUNT), number(1, COUNT), number(1, COUNT),
          number(0, COUNT), number(2, COUNT), number(2, COUNT), number(1, COUNT), number(0, COUNT),

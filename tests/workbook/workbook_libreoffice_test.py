@@ -76,8 +76,8 @@ if not sixteenth or sixteenth[6][0] != f(31.3) or not sixteenth[6][1].endswith("
 # A mean short of days says so in words, and stays a number.
 year = tables.get("Přehled", [])
 january = next((row for row in year if row and row[0][0] == s("Leden")), None)
-if not january or len(january) < 10 or january[9][0] != f(10.7) or not january[9][1].endswith(" (neúplný)"):
-    failures.append("Přehled, January's mean: %r" % (january[9] if january and len(january) > 9 else None,))
+if not january or len(january) < 9 or january[8][0] != f(10.7) or not january[8][1].endswith(" (neúplný)"):
+    failures.append("Přehled, January's mean: %r" % (january[8] if january and len(january) > 8 else None,))
 for failure in failures:
     print("FAIL:", failure, file=sys.stderr)
 if failures:
