@@ -34,7 +34,10 @@ ChartScale chartScaleOf(const std::vector<const logbook::MonthSeries *> &series)
 // day's range, drawn over each day's precipitation as a hatched bar and a
 // mark on the axis where 0 mm was measured; days without a record shaded;
 // both axes labelled with their units. Temperature and precipitation differ
-// in shape and pattern as well as in colour.
+// in shape and pattern as well as in colour. A value beyond `scale` is drawn
+// at the edge of the plot it is beyond, with a mark pointing out of it (a
+// triangle for a temperature, an arrow for precipitation) that the legend
+// then explains; nothing of the readings is drawn outside the plot.
 void drawMonthChart(QPainter &painter, const QRectF &area, const logbook::MonthSeries &series, const QString &title,
                     const ChartScale &scale);
 
