@@ -4,6 +4,8 @@
 
 #include "ui/month_chart.h"
 
+#include "logbook/reading_ranges.h"
+
 #include <QImage>
 #include <QLineF>
 #include <QList>
@@ -170,13 +172,19 @@ ChartScale chartScaleOf(const std::vector<const logbook::MonthSeries *> &series)
     double low = 0;
     double high = 0;
     double wettest = 0;
+    // What no station measures, a reading mistyped most likely, would flatten
+    // every chart on the scale: it is marked at the scale's edge instead.
     for (const logbook::MonthSeries *month : series) {
         for (const auto &point : month->temperatures) {
+            if (!logbook::temperatureRange.holds(point.value))
+                continue;
             low = std::min(low, double(point.value));
             high = std::max(high, double(point.value));
         }
-        for (const auto &amount : month->precipitation)
-            wettest = std::max(wettest, amount.value_or(0));
+        for (const auto &amount : month->precipitation) {
+            if (amount && logbook::precipitationRange.holds(*amount))
+                wettest = std::max(wettest, *amount);
+        }
     }
     ChartScale scale;
     scale.temperatureStep = tickStep(std::max(high - low, 5.0), 5);

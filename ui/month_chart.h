@@ -23,10 +23,13 @@ struct ChartScale {
     double temperatureStep = 1;
     double precipitationTop = 0;
     double precipitationStep = 1;
+    bool operator==(const ChartScale &) const = default;
 };
 
-// Scales that take in every reading of `series`, round, with 0 °C always in:
-// charts drawn with the same scales compare at a glance.
+// Scales that take in every reading of `series` that a station can measure
+// (logbook::temperatureRange, logbook::precipitationRange), round, with 0 °C
+// always in: charts drawn with the same scales compare at a glance, and one
+// mistyped reading flattens none of them.
 ChartScale chartScaleOf(const std::vector<const logbook::MonthSeries *> &series);
 
 // Draws a month's chart into `area`, for the screen and for paper alike:

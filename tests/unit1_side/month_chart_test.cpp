@@ -5,8 +5,9 @@
 // The month's chart as it is drawn, pixel by pixel: readings over the
 // precipitation, a measured 0 mm told from none, days without a record
 // shaded, the last day's readings inside the frame, a tick for every day and
-// the units clear of the scales; a value beyond the scales marked at the
-// plot's edge and explained in a legend that fits the chart.
+// the units clear of the scales; its scales set without what no station
+// measures, a value beyond them marked at the plot's edge and explained in a
+// legend that fits the chart.
 #include "ui/month_chart.h"
 #include "ui/present_families.h"
 #include "ui/program_look.h"
@@ -126,6 +127,15 @@ std::optional<QPoint> drawnOutside(const QImage &image, const QRect &area)
             if (!area.contains(x, y) && image.pixel(x, y) != qRgb(0xFF, 0xFF, 0xFF))
                 return QPoint(x, y);
     return std::nullopt;
+}
+
+QString described(const ChartScale &scale)
+{
+    return u"%1 to %2 °C by %3, 0 to %4 mm by %5"_s.arg(scale.low)
+        .arg(scale.high)
+        .arg(scale.temperatureStep)
+        .arg(scale.precipitationTop)
+        .arg(scale.precipitationStep);
 }
 
 QString described(const QPoint &point) { return u"%1,%2"_s.arg(point.x()).arg(point.y()); }
@@ -320,6 +330,69 @@ private slots:
         QCOMPARE(bands, 3);
     }
 
+    // A value no station measures leaves the scales as they were, in its own
+    // month and in another month charted on the same scales; one a station
+    // measures still widens them.
+    void theScaleLeavesOutWhatNoStationMeasures_data()
+    {
+        QTest::addColumn<QList<float>>("temperatures");
+        QTest::addColumn<QList<double>>("precipitation"); // day amounts
+        QTest::addColumn<bool>("shared");                 // charted beside March
+        QTest::addColumn<bool>("leftOut");
+        QTest::newRow("999999999 °C") << QList<float>{999999999.0f} << QList<double>{} << false << true;
+        QTest::newRow("-1000 °C") << QList<float>{-1000} << QList<double>{} << false << true;
+        QTest::newRow("46 °C") << QList<float>{46} << QList<double>{} << false << true;
+        QTest::newRow("-46 °C") << QList<float>{-46} << QList<double>{} << false << true;
+        QTest::newRow("a day of 5000 mm") << QList<float>{} << QList<double>{5000} << false << true;
+        QTest::newRow("a day of 300,1 mm") << QList<float>{} << QList<double>{300.1} << false << true;
+        QTest::newRow("a day of -5 mm") << QList<float>{} << QList<double>{-5} << false << true;
+        QTest::newRow("999999999 °C and 5000 mm beside March")
+            << QList<float>{999999999.0f} << QList<double>{5000} << true << true;
+        QTest::newRow("45 °C") << QList<float>{45} << QList<double>{} << false << false;
+        QTest::newRow("-45 °C") << QList<float>{-45} << QList<double>{} << false << false;
+        QTest::newRow("a day of 300 mm") << QList<float>{} << QList<double>{300} << false << false;
+        QTest::newRow("40 °C beside March") << QList<float>{40} << QList<double>{} << true << false;
+    }
+    void theScaleLeavesOutWhatNoStationMeasures()
+    {
+        QFETCH(QList<float>, temperatures);
+        QFETCH(QList<double>, precipitation);
+        QFETCH(bool, shared);
+        QFETCH(bool, leftOut);
+        // August of 3 and 17 °C and 8 mm, the values added from the 2nd on;
+        // March of -0,4 °C.
+        logbook::MonthSeries plain = august();
+        plain.temperatures = {{3, 1, 7}, {17, 1, 14}};
+        plain.precipitation[0] = 8;
+        logbook::MonthSeries with = plain;
+        std::uint8_t day = 2;
+        for (const float value : temperatures)
+            with.temperatures.push_back({value, day++, 14});
+        std::size_t wetDay = 1;
+        for (const double amount : precipitation)
+            with.precipitation[wetDay++] = amount;
+        logbook::MonthSeries march;
+        march.days = 31;
+        march.recorded[14] = true;
+        march.temperatures = {{-0.4f, 15, 7}};
+        const auto scaleOf = [&](const logbook::MonthSeries &month) {
+            return shared ? chartScaleOf({&march, &month}) : chartScaleOf({&month});
+        };
+
+        const ChartScale scale = scaleOf(with);
+        const ChartScale without = scaleOf(plain);
+        const QString shown = described(scale) + u" without them "_s + described(without);
+        if (leftOut) {
+            QVERIFY2(scale == without, qPrintable(shown));
+            return;
+        }
+        QVERIFY2(scale != without, qPrintable(shown));
+        for (const float value : temperatures)
+            QVERIFY2(value > scale.low && value < scale.high, qPrintable(shown));
+        for (const double amount : precipitation)
+            QVERIFY2(amount <= scale.precipitationTop, qPrintable(shown));
+    }
+
     // A value beyond the scale, on the 10th: marked inside the plot at the
     // edge it is beyond, in the 10th's column and its kind's colour, where
     // the same value on the edge has none; the day's range line and its bar
@@ -331,7 +404,11 @@ private slots:
         QTest::addColumn<double>("value");
         QTest::addColumn<bool>("fixed"); // on 0 to 30 °C and 0 to 20 mm, else on the scales of its month
         QTest::addColumn<bool>("above");
+        QTest::newRow("999999999 °C") << true << 999999999.0 << false << true;
+        QTest::newRow("-1000 °C") << true << -1000.0 << false << false;
+        QTest::newRow("a day of 5000 mm") << false << 5000.0 << false << true;
         QTest::newRow("a day of -5 mm") << false << -5.0 << false << false;
+        QTest::newRow("a day of 999999999 mm") << false << 999999999.0 << false << true;
         // What a station measures, on scales shared with other months.
         QTest::newRow("40 °C on 0 to 30 °C") << true << 40.0 << true << true;
         QTest::newRow("-5 °C on 0 to 30 °C") << true << -5.0 << true << false;
