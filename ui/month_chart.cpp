@@ -361,7 +361,9 @@ void drawMonthChart(QPainter &painter, const QRectF &area, const logbook::MonthS
     // After every bar, as a mark is wider than a narrow day.
     for (const auto &[tip, up] : wetMarks)
         drawPrecipitationMark(painter, tip, up, line);
-    // Temperature in front.
+    // Temperature in front. A day's range line ends on the edge of the scale,
+    // so that a reading of a billion degrees puts no point of it a billion
+    // pixels off the page of a PDF.
     std::array<std::optional<std::pair<double, double>>, 31> ranges{};
     for (const auto &point : series.temperatures) {
         auto &range = ranges[static_cast<std::size_t>(point.day - 1)];
