@@ -4,6 +4,8 @@
 
 #include "ui/month_chart.h"
 
+#include "logbook/reading_ranges.h"
+
 #include <QImage>
 #include <QLineF>
 #include <QList>
@@ -11,9 +13,11 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -57,7 +61,7 @@ void hatch(QPainter &painter, const QRectF &bar, double spacing)
     painter.restore();
 }
 
-// Of dots whose centres fall on the same device pixel, the first: a month of
+// Of marks whose centres fall on the same device pixel, the first: a month of
 // thousands of readings has many on one pixel, each drawn again over itself.
 std::vector<QPointF> onePerDevicePixel(const QPainter &painter, const std::vector<QPointF> &centres)
 {
@@ -118,6 +122,49 @@ void drawDots(QPainter &painter, const std::vector<QPointF> &centres, double rad
         painter.drawImage(centre - QPointF(side / 2, side / 2), dot);
 }
 
+// A temperature beyond the scale: a solid triangle with its tip at `tip`, on
+// the plot's edge, pointing out of the plot (up where `up`), so that it is
+// told from a reading's round dot also without its colour.
+void drawTemperatureMark(QPainter &painter, const QPointF &tip, bool up, double line)
+{
+    const double base = tip.y() + (up ? 1 : -1) * 0.6 * line;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(temperatureColour);
+    painter.drawPolygon(QPolygonF{tip, QPointF(tip.x() - 0.4 * line, base), QPointF(tip.x() + 0.4 * line, base)});
+}
+
+// A day's precipitation beyond the scale: an arrow with an open head at
+// `tip` pointing out of the plot (up where `up`), outlined in white so that
+// it stands out of the bar's hatching.
+void drawPrecipitationMark(QPainter &painter, const QPointF &tip, bool up, double line)
+{
+    const double away = up ? 1 : -1;
+    QPainterPath arrow(tip + QPointF(0, away * 0.9 * line));
+    arrow.lineTo(tip);
+    arrow.moveTo(tip + QPointF(-0.35 * line, away * 0.35 * line));
+    arrow.lineTo(tip);
+    arrow.lineTo(tip + QPointF(0.35 * line, away * 0.35 * line));
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::white, line / 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(arrow);
+    painter.setPen(QPen(precipitationColour, line / 7, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    painter.drawPath(arrow);
+}
+
+// Whether a temperature of `series` or a precipitation of its first `days`
+// days lies beyond `scale`.
+bool hasValueBeyond(const logbook::MonthSeries &series, int days, const ChartScale &scale)
+{
+    const auto beyond = [&scale](const logbook::MonthSeries::Point &point) {
+        return point.value < scale.low || point.value > scale.high;
+    };
+    const auto wetBeyond = [&scale](const std::optional<double> &amount) {
+        return amount && (*amount < 0 || *amount > scale.precipitationTop);
+    };
+    return std::any_of(series.temperatures.begin(), series.temperatures.end(), beyond)
+        || std::any_of(series.precipitation.begin(), series.precipitation.begin() + days, wetBeyond);
+}
+
 } // namespace
 
 ChartScale chartScaleOf(const std::vector<const logbook::MonthSeries *> &series)
@@ -125,13 +172,19 @@ ChartScale chartScaleOf(const std::vector<const logbook::MonthSeries *> &series)
     double low = 0;
     double high = 0;
     double wettest = 0;
+    // What no station measures, a reading mistyped most likely, would flatten
+    // every chart on the scale: it is marked at the scale's edge instead.
     for (const logbook::MonthSeries *month : series) {
         for (const auto &point : month->temperatures) {
+            if (!logbook::temperatureRange.holds(point.value))
+                continue;
             low = std::min(low, double(point.value));
             high = std::max(high, double(point.value));
         }
-        for (const auto &amount : month->precipitation)
-            wettest = std::max(wettest, amount.value_or(0));
+        for (const auto &amount : month->precipitation) {
+            if (amount && logbook::precipitationRange.holds(*amount))
+                wettest = std::max(wettest, *amount);
+        }
     }
     ChartScale scale;
     scale.temperatureStep = tickStep(std::max(high - low, 5.0), 5);
@@ -154,43 +207,76 @@ void drawMonthChart(QPainter &painter, const QRectF &area, const logbook::MonthS
     const QFontMetricsF metrics(painter.font(), painter.device());
     const double line = metrics.height();
     const QLocale czech(QLocale::Czech, QLocale::CzechRepublic);
+    const int days = std::max(series.days, 1);
 
     // Title and legend above, the units' row above the plot clear of the
     // scales' top labels, the days below, a scale on each side.
-    const QRectF plot = area.adjusted(metrics.horizontalAdvance(u"−00,0"_s) + line, 4 * line,
-                                      -(metrics.horizontalAdvance(u"000"_s) + line), -2.2 * line);
+    const double left = area.left() + metrics.horizontalAdvance(u"−00,0"_s) + line;
+    const double right = area.right() - (metrics.horizontalAdvance(u"000"_s) + line);
     painter.setPen(Qt::black);
     painter.drawText(QRectF(area.left(), area.top(), area.width(), line), Qt::AlignLeft, title);
 
     // Legend: a dot and a line for temperature, a hatched box for
-    // precipitation, a mark for 0 mm, a shaded box for a day without a record.
-    const double legendY = area.top() + 1.2 * line;
-    double x = plot.left();
-    const auto legendText = [&](const QString &text) {
-        painter.setPen(Qt::black);
-        painter.drawText(QPointF(x + 1.2 * line, legendY + metrics.ascent()), text);
-        x += 1.2 * line + metrics.horizontalAdvance(text) + 1.5 * line;
+    // precipitation, a mark for 0 mm, a shaded box for a day without a
+    // record, and the marks of values beyond the scale where there are any.
+    // Its entries run in rows from the plot's left edge, a row more where the
+    // area is too narrow for them; the last takes its room also where it is
+    // not drawn, so that every chart of a width has the same plot.
+    struct LegendEntry {
+        double markWidth; // in lines of text
+        QString text;
+        std::function<void(const QPointF &)> drawMark; // at the entry's top left
     };
-    painter.setPen(QPen(temperatureColour, 1.5));
-    painter.setBrush(temperatureColour);
-    painter.drawEllipse(QPointF(x + line / 2, legendY + line / 2), line / 5, line / 5);
-    painter.drawLine(QPointF(x + line / 2, legendY + 0.1 * line), QPointF(x + line / 2, legendY + 0.9 * line));
-    legendText(u"teplota (°C): odečty a rozpětí dne"_s);
-    painter.setPen(precipitationColour);
-    painter.setBrush(Qt::NoBrush);
-    const QRectF legendBar(x, legendY + 0.15 * line, line * 0.8, line * 0.7);
-    hatch(painter, legendBar, hatchSpacing * line);
-    painter.drawRect(legendBar);
-    legendText(u"srážky za den (mm)"_s);
-    painter.setPen(QPen(precipitationColour, line / 6, Qt::SolidLine, Qt::FlatCap));
-    painter.drawLine(QPointF(x + 0.1 * line, legendY + 0.85 * line), QPointF(x + 0.9 * line, legendY + 0.85 * line));
-    legendText(u"změřeno 0 mm"_s);
-    painter.fillRect(QRectF(x, legendY + 0.15 * line, line * 0.8, line * 0.7), noRecordShade);
-    legendText(u"den bez záznamu"_s);
+    const std::vector<LegendEntry> legend{
+        {1, u"teplota (°C): odečty a rozpětí dne"_s,
+         [&](const QPointF &at) {
+             painter.setPen(QPen(temperatureColour, 1.5));
+             painter.setBrush(temperatureColour);
+             painter.drawEllipse(at + QPointF(line / 2, line / 2), line / 5, line / 5);
+             painter.drawLine(at + QPointF(line / 2, 0.1 * line), at + QPointF(line / 2, 0.9 * line));
+         }},
+        {1, u"srážky za den (mm)"_s,
+         [&](const QPointF &at) {
+             painter.setPen(precipitationColour);
+             painter.setBrush(Qt::NoBrush);
+             const QRectF box(at + QPointF(0, 0.15 * line), QSizeF(0.8, 0.7) * line);
+             hatch(painter, box, hatchSpacing * line);
+             painter.drawRect(box);
+         }},
+        {1, u"změřeno 0 mm"_s,
+         [&](const QPointF &at) {
+             painter.setPen(QPen(precipitationColour, line / 6, Qt::SolidLine, Qt::FlatCap));
+             painter.drawLine(at + QPointF(0.1 * line, 0.85 * line), at + QPointF(0.9 * line, 0.85 * line));
+         }},
+        {1, u"den bez záznamu"_s,
+         [&](const QPointF &at) {
+             painter.fillRect(QRectF(at + QPointF(0, 0.15 * line), QSizeF(0.8, 0.7) * line), noRecordShade);
+         }},
+        {2, u"mimo rozsah grafu"_s,
+         [&](const QPointF &at) {
+             drawTemperatureMark(painter, at + QPointF(0.4 * line, 0.2 * line), true, line);
+             drawPrecipitationMark(painter, at + QPointF(1.4 * line, 0.1 * line), true, line);
+         }},
+    };
+    std::vector<QPointF> places;
+    QPointF place(left, area.top() + 1.2 * line);
+    for (const LegendEntry &entry : legend) {
+        const double width = (entry.markWidth + 0.2) * line + metrics.horizontalAdvance(entry.text);
+        if (place.x() > left && place.x() + width > area.right())
+            place = QPointF(left, place.y() + 1.2 * line);
+        places.push_back(place);
+        place.rx() += width + 1.5 * line;
+    }
+    const std::size_t drawn = hasValueBeyond(series, days, scale) ? legend.size() : legend.size() - 1;
+    for (std::size_t i = 0; i < drawn; ++i) {
+        legend[i].drawMark(places[i]);
+        painter.setPen(Qt::black);
+        painter.drawText(places[i] + QPointF((legend[i].markWidth + 0.2) * line, metrics.ascent()), legend[i].text);
+    }
+    const QRectF plot(QPointF(left, places.back().y() + 2.8 * line), QPointF(right, area.bottom() - 2.2 * line));
 
     // Each day has its width, half a day spare at each end, so that no
     // reading of the first or the last day stands on the frame.
-    const int days = std::max(series.days, 1);
     const auto xOf = [&](double day, double hour) {
         return plot.left() + (day - 0.5 + hour / 24) / (days + 1) * plot.width();
     };
@@ -238,15 +324,26 @@ void drawMonthChart(QPainter &painter, const QRectF &area, const logbook::MonthS
     painter.drawText(QRectF(plot.left(), plot.bottom() + 1.2 * line, plot.width(), line), Qt::AlignCenter,
                      u"den v měsíci"_s);
 
+    // What is drawn of the readings stays inside the plot: a value beyond the
+    // scale is drawn at the edge it is beyond with a mark pointing out, and a
+    // reading on the scale's end is cut at the frame.
+    painter.setClipRect(plot, Qt::IntersectClip);
+    const double markInset = line / 4;
+
     // Precipitation behind: a bar for what fell, a mark on the axis for 0 mm
     // measured, nothing where nothing was measured.
     const double barWidth = dayWidth * 0.6;
+    std::vector<std::pair<QPointF, bool>> wetMarks; // their tips, and whether they point up
     for (int day = 1; day <= days; ++day) {
         const std::optional<double> amount = series.precipitation[static_cast<std::size_t>(day - 1)];
         if (!amount)
             continue;
         const double centre = xOf(day, 12);
-        if (*amount <= 0) {
+        if (*amount < 0) {
+            wetMarks.emplace_back(QPointF(centre, plot.bottom() - markInset), false);
+            continue;
+        }
+        if (*amount == 0) {
             painter.setPen(QPen(precipitationColour, line / 6, Qt::SolidLine, Qt::FlatCap));
             painter.drawLine(QPointF(centre - barWidth / 2, plot.bottom() - line / 12),
                              QPointF(centre + barWidth / 2, plot.bottom() - line / 12));
@@ -254,16 +351,23 @@ void drawMonthChart(QPainter &painter, const QRectF &area, const logbook::MonthS
         }
         painter.setPen(precipitationColour);
         painter.setBrush(Qt::NoBrush);
-        const double top = yOfPrecipitation(*amount);
+        const double top = yOfPrecipitation(std::min(*amount, scale.precipitationTop));
         const QRectF bar(centre - barWidth / 2, top, barWidth, plot.bottom() - top);
         hatch(painter, bar, hatchSpacing * line);
         painter.drawRect(bar);
+        if (*amount > scale.precipitationTop)
+            wetMarks.emplace_back(QPointF(centre, plot.top() + markInset), true);
     }
-    // Temperature in front.
+    // After every bar, as a mark is wider than a narrow day.
+    for (const auto &[tip, up] : wetMarks)
+        drawPrecipitationMark(painter, tip, up, line);
+    // Temperature in front. A day's range line ends on the edge of the scale,
+    // so that a reading of a billion degrees puts no point of it a billion
+    // pixels off the page of a PDF.
     std::array<std::optional<std::pair<double, double>>, 31> ranges{};
     for (const auto &point : series.temperatures) {
         auto &range = ranges[static_cast<std::size_t>(point.day - 1)];
-        const double value = point.value;
+        const double value = std::clamp(double(point.value), scale.low, scale.high);
         range =
             range ? std::pair(std::min(range->first, value), std::max(range->second, value)) : std::pair(value, value);
     }
@@ -274,10 +378,23 @@ void drawMonthChart(QPainter &painter, const QRectF &area, const logbook::MonthS
                              QPointF(xOf(day, 12), yOfTemperature(range->second)));
     }
     std::vector<QPointF> readings;
+    std::vector<QPointF> above;
+    std::vector<QPointF> below;
     readings.reserve(series.temperatures.size());
-    for (const auto &point : series.temperatures)
-        readings.emplace_back(xOf(point.day, point.hour), yOfTemperature(point.value));
+    for (const auto &point : series.temperatures) {
+        const double x = xOf(point.day, point.hour);
+        if (point.value > scale.high)
+            above.emplace_back(x, plot.top());
+        else if (point.value < scale.low)
+            below.emplace_back(x, plot.bottom());
+        else
+            readings.emplace_back(x, yOfTemperature(point.value));
+    }
     drawDots(painter, readings, line / 6 + 0.75, temperatureColour);
+    for (const QPointF &tip : onePerDevicePixel(painter, above))
+        drawTemperatureMark(painter, tip, true, line);
+    for (const QPointF &tip : onePerDevicePixel(painter, below))
+        drawTemperatureMark(painter, tip, false, line);
     painter.restore();
 }
 

@@ -23,10 +23,13 @@ struct ChartScale {
     double temperatureStep = 1;
     double precipitationTop = 0;
     double precipitationStep = 1;
+    bool operator==(const ChartScale &) const = default;
 };
 
-// Scales that take in every reading of `series`, round, with 0 °C always in:
-// charts drawn with the same scales compare at a glance.
+// Scales that take in every reading of `series` that a station can measure
+// (logbook::temperatureRange, logbook::precipitationRange), round, with 0 °C
+// always in: charts drawn with the same scales compare at a glance, and one
+// mistyped reading flattens none of them.
 ChartScale chartScaleOf(const std::vector<const logbook::MonthSeries *> &series);
 
 // Draws a month's chart into `area`, for the screen and for paper alike:
@@ -34,7 +37,10 @@ ChartScale chartScaleOf(const std::vector<const logbook::MonthSeries *> &series)
 // day's range, drawn over each day's precipitation as a hatched bar and a
 // mark on the axis where 0 mm was measured; days without a record shaded;
 // both axes labelled with their units. Temperature and precipitation differ
-// in shape and pattern as well as in colour.
+// in shape and pattern as well as in colour. A value beyond `scale` is drawn
+// at the edge of the plot it is beyond, with a mark pointing out of it (a
+// triangle for a temperature, an arrow for precipitation) that the legend
+// then explains; nothing of the readings is drawn outside the plot.
 void drawMonthChart(QPainter &painter, const QRectF &area, const logbook::MonthSeries &series, const QString &title,
                     const ChartScale &scale);
 

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
@@ -83,6 +84,7 @@ private slots:
     void aWorkbookThatCannotBeWrittenIsToldAndTheWindowGoesOn();
     void savesThePdfReport();
     void aLongWordInTheReportStaysOnThePage();
+    void aReadingNoStationMeasuresFlattensNoOtherMonthsChart();
     void aFailedExportIsToldAndTheWindowGoesOn();
     void theMonthIsChosenWithTheKeyboard();
     void showsTheChosenMonthDayByDay();
@@ -120,6 +122,12 @@ private:
     // The text of a PDF as pdftotext lays it out (or its words' boxes with
     // "-bbox"); null where there is no pdftotext.
     static QString pdfText(const QString &path, const QString &layout = u"-layout"_s);
+    // Page `page` (from 1) of a PDF as pdftoppm draws it at 100 dots to the
+    // inch; null where it could not be drawn.
+    static QImage pdfPage(const QString &path, int page);
+    // A copy of the PDF at `path` beside it as report.pdf, as the host may
+    // not read a command line from Wine as UTF-8.
+    [[nodiscard]] static bool copyAsReport(const QString &path);
     // Whether the host has `program`; under Wine, the host's.
     static bool hostHas(const QString &program);
     // What `command` writes, run by the host's shell in `folder`; null where it fails.
@@ -315,17 +323,32 @@ QByteArray OverviewTest::hostOutput(const QString &folder, const QString &comman
 #endif
 }
 
+bool OverviewTest::copyAsReport(const QString &path)
+{
+    const QDir folder = QFileInfo(path).absoluteDir();
+    QFile::remove(folder.filePath(u"report.pdf"_s));
+    return QFile::copy(path, folder.filePath(u"report.pdf"_s));
+}
+
 QString OverviewTest::pdfText(const QString &path, const QString &layout)
 {
     if (!hostHas(u"pdftotext"_s))
         return {};
-    // Under a plain name, as the host may not read a command line from Wine as UTF-8.
-    const QDir folder = QFileInfo(path).absoluteDir();
-    QFile::remove(folder.filePath(u"report.pdf"_s));
-    if (!QFile::copy(path, folder.filePath(u"report.pdf"_s)))
+    if (!copyAsReport(path))
         return u"(the PDF could not be copied)"_s;
-    const QByteArray text = hostOutput(folder.path(), u"pdftotext %1 report.pdf -"_s.arg(layout));
+    const QByteArray text = hostOutput(QFileInfo(path).absolutePath(), u"pdftotext %1 report.pdf -"_s.arg(layout));
     return text.isNull() ? u"(pdftotext failed)"_s : QString::fromUtf8(text);
+}
+
+QImage OverviewTest::pdfPage(const QString &path, int page)
+{
+    const QDir folder = QFileInfo(path).absoluteDir();
+    QFile::remove(folder.filePath(u"page.png"_s));
+    if (!copyAsReport(path))
+        return {};
+    // pdftoppm writes nothing to its output, so only its picture tells whether it ran.
+    hostOutput(folder.path(), u"pdftoppm -f %1 -l %1 -r 100 -png -singlefile report.pdf page"_s.arg(page));
+    return QImage(folder.filePath(u"page.png"_s));
 }
 
 QJsonArray OverviewTest::workbookSheets(const QString &path)
@@ -719,6 +742,70 @@ void OverviewTest::aLongWordInTheReportStaysOnThePage()
         }
     }
     QVERIFY(seen > 0);
+}
+
+void OverviewTest::aReadingNoStationMeasuresFlattensNoOtherMonthsChart()
+{
+    QVERIFY(openOverview());
+    const QDir folder(m_fixture->folder.path());
+    const QString plain = folder.filePath(u"výkaz.pdf"_s);
+    QVERIFY(exported("SavePdf", plain).startsWith("%PDF-"));
+    // March with a reading typed as 999999999 °C.
+    const std::string typo = logbook::recordLine({"16", "7:00", "999999999", "0", "", ""}, 3) + "\r\n";
+    m_fixture->writeLog(u"brezen.oblak"_s, march + QByteArray::fromStdString(typo));
+    QVERIFY(openOverview());
+    const QString mistyped = folder.filePath(u"výkaz s překlepem.pdf"_s);
+    QVERIFY(exported("SavePdf", mistyped).startsWith("%PDF-"));
+
+    if (!hostHas(u"pdftoppm"_s) || !hostHas(u"pdftotext"_s))
+        QSKIP("no pdftoppm or pdftotext here to read the PDF with");
+    // The pages of each month, from 1, as pdftotext finds their headers.
+    const auto pagesOf = [](const QString &text, const QString &month) {
+        QList<int> found;
+        const QStringList pages = text.split(u'\f');
+        for (int page = 0; page < pages.size(); ++page) {
+            if (pages.at(page).contains(u"Oblakan – výkaz deníku: "_s + month))
+                found.append(page + 1);
+        }
+        return found;
+    };
+    const QString plainText = pdfText(plain);
+    const QString mistypedText = pdfText(mistyped);
+    QCOMPARE(pagesOf(plainText, u"Leden"_s).size(), 1);
+    QCOMPARE(pagesOf(mistypedText, u"Leden"_s).size(), 1);
+
+    // January's page with its chart on the scales the report's months share,
+    // as it is without the reading, above its footer: March's figures, wider
+    // by the reading, may take another page and change the count of pages.
+    const auto aboveFooter = [](const QImage &page) {
+        // The footer's rule: the lowest row dark across most of the page.
+        for (int y = page.height() - 1; y >= 0; --y) {
+            int dark = 0;
+            for (int x = 0; x < page.width(); ++x)
+                dark += qGray(page.pixel(x, y)) < 0xC0;
+            if (dark > page.width() / 2)
+                return page.copy(0, 0, page.width(), y);
+        }
+        return QImage();
+    };
+    const QImage january = aboveFooter(pdfPage(plain, pagesOf(plainText, u"Leden"_s).first()));
+    QVERIFY(!january.isNull());
+    QVERIFY(aboveFooter(pdfPage(mistyped, pagesOf(mistypedText, u"Leden"_s).first())) == january);
+
+    // March's chart marks the reading, and its legend says what the mark is,
+    // within the page's right margin of 14 mm; January's has no such entry.
+    const QStringList mistypedPages = mistypedText.split(u'\f');
+    QVERIFY(!mistypedPages.at(pagesOf(mistypedText, u"Leden"_s).first() - 1).contains(u"mimo rozsah grafu"_s));
+    QVERIFY(mistypedPages.at(pagesOf(mistypedText, u"Březen"_s).last() - 1).contains(u"mimo rozsah grafu"_s));
+    QVERIFY(!plainText.contains(u"mimo rozsah grafu"_s));
+    static const QRegularExpression width(u"<page width=\"([0-9.]+)\""_s);
+    static const QRegularExpression box(u"xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">grafu<"_s);
+    const QStringList boxes = pdfText(mistyped, u"-bbox"_s).split(u"</page>"_s);
+    const QString marchChart = boxes.value(pagesOf(mistypedText, u"Březen"_s).last() - 1);
+    const QRegularExpressionMatch page = width.match(marchChart);
+    const QRegularExpressionMatch word = box.match(marchChart);
+    QVERIFY(page.hasMatch() && word.hasMatch());
+    QCOMPARE_LE(word.captured(1).toDouble(), page.captured(1).toDouble() - 14 / 25.4 * 72 + 1);
 }
 
 void OverviewTest::aFailedExportIsToldAndTheWindowGoesOn()
