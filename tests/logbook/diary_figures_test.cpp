@@ -711,7 +711,7 @@ TEST(MonthDays, TheTermsFollowTheDateAndTheReadingTakenAtThem)
             records.push_back({day, reading.time, reading.temperature, "", "", ""});
         logbook::YearTally tally(c.year);
         tally.addMonth(c.month, monthOf(c.month, records));
-        const logbook::DayRow &row = tally.monthDays(c.month).rows[static_cast<std::size_t>(c.day - 1)];
+        const logbook::DayRow row = tally.monthDays(c.month).rows[static_cast<std::size_t>(c.day - 1)];
         EXPECT_EQ(row.summerTime, c.summerTime) << c.name;
         EXPECT_EQ(row.atTerms, c.atTerms) << c.name;
         EXPECT_EQ(row.mean, c.mean) << c.name;
