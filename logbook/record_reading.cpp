@@ -165,12 +165,40 @@ namespace {
 // "st.", "stopy": the words for a trace of precipitation, in any case.
 bool isTrace(std::string_view text)
 {
-    std::string lower(text);
-    for (char &c : lower) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
+    // Checked on every field read: without a copy.
+    const auto sameLetters = [text](std::string_view word) {
+        return text.size() == word.size() && std::equal(text.begin(), text.end(), word.begin(), [](char a, char b) {
+                   return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
+               });
+    };
+    return sameLetters("st") || sameLetters("st.") || sameLetters("stopy") || sameLetters("stopa");
+}
+
+// The double nearest the decimal of `parts`, which a workbook stores as typed.
+double nearestDouble(const NumberParts &parts)
+{
+    const std::size_t digitCount = parts.wholeDigits.size() + parts.fractionDigits.size();
+    double value = 0;
+    if (digitCount <= 15) {
+        // Digits and a power of ten that a double holds exactly: one division
+        // rounds as the decimal does, far faster than a parse for each field.
+        static constexpr std::array<double, maxFractionDigits + 1> powersOfTen{1,   1e1, 1e2, 1e3, 1e4,
+                                                                               1e5, 1e6, 1e7, 1e8, 1e9};
+        std::int64_t digits = 0;
+        for (const std::string_view part : {parts.wholeDigits, parts.fractionDigits}) {
+            for (char c : part)
+                digits = digits * 10 + (c - '0');
+        }
+        value = static_cast<double>(digits) / powersOfTen[parts.fractionDigits.size()];
+    } else {
+        std::array<char, maxWholeDigits + 1 + maxFractionDigits + 1> text{};
+        char *end = std::copy(parts.wholeDigits.begin(), parts.wholeDigits.end(), text.data());
+        *end++ = '0';
+        *end++ = '.';
+        end = std::copy(parts.fractionDigits.begin(), parts.fractionDigits.end(), end);
+        std::from_chars(text.data(), end, value);
     }
-    return lower == "st" || lower == "st." || lower == "stopy" || lower == "stopa";
+    return parts.negative && !parts.zero() ? -value : value;
 }
 
 // The dashes an observer types for "not read".
@@ -219,13 +247,7 @@ ReadNumber readNumber(std::string_view field)
         return number;
     }
 
-    // The double nearest the decimal typed, which a workbook stores as typed.
-    std::string digits = parts->negative && !parts->zero() ? "-" : "";
-    digits += parts->wholeDigits.empty() ? std::string_view("0") : parts->wholeDigits;
-    digits += '.';
-    digits += parts->fractionDigits;
-    digits += '0';
-    std::from_chars(digits.data(), digits.data() + digits.size(), number.value);
+    number.value = nearestDouble(*parts);
     number.thousandths = thousandthsOf(*parts);
     number.kind = ReadNumber::Kind::Number;
     return number;
