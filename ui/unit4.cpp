@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -115,6 +116,8 @@ void TForm4::createYearTable()
     m_table->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Narrowed, it scrolls, and makes room for its scroll bar.
+    m_table->installEventFilter(this);
 }
 
 void TForm4::createMonthPages()
@@ -382,8 +385,7 @@ void TForm4::showWholeTable()
     // rest. The window is made as wide as the columns; narrowed, the table
     // scrolls.
     m_table->resizeRowsToContents();
-    m_table->setFixedHeight(m_table->horizontalHeader()->sizeHint().height() + m_table->verticalHeader()->length()
-                            + 2 * m_table->frameWidth());
+    fitTableHeight();
     // Figures wider than the headings widen a window the user left as it
     // opened, as far as its screen has room.
     const int wanted = tableWidth();
@@ -398,6 +400,23 @@ void TForm4::showWholeTable()
                 move(std::max(room.left(), room.right() - frameGeometry().width() + 1), y());
         }
     }
+}
+
+void TForm4::fitTableHeight()
+{
+    // A table narrower than its columns has its scroll bar under its last row.
+    const int columns = m_table->verticalHeader()->width() + m_table->horizontalHeader()->length();
+    const bool scrolls = columns > m_table->width() - 2 * m_table->frameWidth();
+    m_table->setFixedHeight(m_table->horizontalHeader()->sizeHint().height() + m_table->verticalHeader()->length()
+                            + 2 * m_table->frameWidth()
+                            + (scrolls ? m_table->horizontalScrollBar()->sizeHint().height() : 0));
+}
+
+bool TForm4::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_table && event->type() == QEvent::Resize)
+        fitTableHeight();
+    return QWidget::eventFilter(watched, event);
 }
 
 void TForm4::showMonth(int month)

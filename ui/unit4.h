@@ -65,6 +65,7 @@ public:
     int chartMonth() const { return m_chartMonth; }
 
     void setVisible(bool visible) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     // Wide enough for the year table's columns; a smaller screen gets less,
     // and what does not fit scrolls.
     QSize sizeHint() const override;
@@ -93,6 +94,8 @@ private:
     void skipMonth();
     void showFigures();
     void showWholeTable();
+    // The year's table as high as its rows, and its scroll bar where it scrolls.
+    void fitTableHeight();
     void showMonth(int month);
     void saveWorkbook();
     // One turn of writing the workbook.

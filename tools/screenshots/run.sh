@@ -12,6 +12,7 @@ repo=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-$repo/build-screenshots}
 cmake -S "$repo" -B "$build" -G Ninja -DOBLAKAN_TOOLS=ON >/dev/null
 cmake --build "$build" --target oblakan_screenshots
-QT_QPA_PLATFORM=offscreen "$build/tools/screenshots/oblakan_screenshots" "$repo/docs/screenshots"
+# On a screen as wide as the overview opens on, its year table whole.
+QT_QPA_PLATFORM="offscreen:configfile=$repo/tools/screenshots/screen.json" "$build/tools/screenshots/oblakan_screenshots" "$repo/docs/screenshots"
 "$repo/tools/screenshots/report_pages.sh" "$repo/docs/screenshots"
 "$repo/tools/screenshots/workbook_page.sh" "$repo/docs/screenshots"
