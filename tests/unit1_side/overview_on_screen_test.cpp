@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTest>
 
 #include <memory>
@@ -42,6 +43,7 @@ private slots:
     void cleanupTestCase() { m_fixture.reset(); }
     void theWholeFrameIsOnTheScreen();
     void theSaveButtonsAreInView();
+    void theYearsRowsAreAllInView();
     void itStandsBesideTheMainWindowWhereThereIsRoom();
 
 private:
@@ -90,6 +92,17 @@ void OverviewOnScreenTest::theSaveButtonsAreInView()
         QVERIFY(contents->verticalScrollBar()->isVisible());
     if (wanted.width() > room.width())
         QVERIFY(contents->horizontalScrollBar()->isVisible());
+}
+
+void OverviewOnScreenTest::theYearsRowsAreAllInView()
+{
+    // Scrolled along where the screen is narrower than its columns, never up and down.
+    auto *table = m_form4->findChild<QTableView *>(u"YearTable"_s);
+    QVERIFY(table);
+    const QRect lastRow = table->visualRect(table->model()->index(table->model()->rowCount() - 1, 0));
+    QVERIFY2(table->viewport()->rect().contains(lastRow),
+             qPrintable(described(lastRow) + u" in "_s + described(table->viewport()->rect())));
+    QVERIFY(!table->verticalScrollBar()->isVisible());
 }
 
 void OverviewOnScreenTest::itStandsBesideTheMainWindowWhereThereIsRoom()
