@@ -405,7 +405,7 @@ void TForm4::showWholeTable()
 void TForm4::fitTableHeight()
 {
     // A table narrower than its columns has its scroll bar under its last row.
-    const int columns = m_table->verticalHeader()->width() + m_table->horizontalHeader()->length();
+    const int columns = m_table->verticalHeader()->sizeHint().width() + m_table->horizontalHeader()->length();
     const bool scrolls = columns > m_table->width() - 2 * m_table->frameWidth();
     m_table->setFixedHeight(m_table->horizontalHeader()->sizeHint().height() + m_table->verticalHeader()->length()
                             + 2 * m_table->frameWidth()

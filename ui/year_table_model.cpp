@@ -152,20 +152,16 @@ QString YearTableModel::text(const Figures &figures, int column, bool year)
     const auto &figure = columnAt(column).figure;
     if (const DaysOf *days = std::get_if<DaysOf>(&figure))
         return number(figures, column) ? u"%1 z %2"_s.arg(figures.*(days->days)).arg(figures.days) : QString();
-    if (std::holds_alternative<Reading>(figure) || std::holds_alternative<DatedReading>(figure)) {
-        const std::optional<double> value = number(figures, column);
+    if (const Reading *reading = std::get_if<Reading>(&figure)) {
+        const std::optional<logbook::Tenths> &value = figures.*(*reading);
         if (!value)
             return QString();
-        const std::optional<logbook::Tenths> tenths = std::holds_alternative<Reading>(figure)
-            ? figures.*std::get<Reading>(figure)
-            : (figures.*std::get<DatedReading>(figure))->value;
-        QString text = readingText(*tenths);
-        // A reading with its day: "−6,0 (1.)", in the year "−6,0 (1. 2.)".
-        if (std::holds_alternative<DatedReading>(figure))
-            text += u" ("_s + day(figures, column, year) + u")"_s;
-        if (isIncompleteMean(figures, column))
-            text += u" (neúplný)"_s;
-        return text;
+        return readingText(*value) + (isIncompleteMean(figures, column) ? u" (neúplný)"_s : QString());
+    }
+    // A reading with its day: "−6,0 (1.)", in the year "−6,0 (1. 2.)".
+    if (const DatedReading *dated = std::get_if<DatedReading>(&figure)) {
+        const std::optional<logbook::DayValue> &value = figures.**dated;
+        return value ? readingText(value->value) + u" ("_s + day(figures, column, year) + u")"_s : QString();
     }
     const std::optional<double> count = number(figures, column);
     return count ? QString::number(static_cast<int>(*count)) : QString();

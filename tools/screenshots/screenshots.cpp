@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -144,7 +145,12 @@ std::unique_ptr<TForm1> Studio::newMainWindow()
 void Studio::save(QWidget *widget, const QString &name)
 {
     widget->show();
-    QCoreApplication::processEvents();
+    // Under Wine a window gets its size and lays itself out some events
+    // after it is shown.
+    QElapsedTimer shown;
+    shown.start();
+    while (shown.elapsed() < 300)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     const QString path = m_outputFolder + u'/' + name + u".png"_s;
     if (widget->grab().save(path)) {
         std::printf("%s\n", qPrintable(path));
