@@ -31,9 +31,10 @@ bool isSummerTimeDay(int year, int month, int day);
 // The terms of a day with `nearWinter` readings within reach of 7, 14 or 21
 // o'clock and `nearSummer` of 8, 15 or 22. Outside summer time they are 7, 14
 // and 21; in summer time 8, 15 and 22 unless more readings lie at winter's
-// hours (an observer who keeps winter time all year). Where the year is not
-// known, the weeks in which the clock may change, from 25 March and from 25
-// October, take the set their readings fit; a tie goes to summer's.
+// hours (an observer who keeps winter time all year); a tie goes to
+// summer's. Where the year is not known, summer time is taken to be from 25
+// March to 31 October, the widest it can be: the weeks in which the clock may
+// change then also take the set their readings fit.
 TermSet termSetOf(std::optional<int> year, int month, int day, int nearWinter, int nearSummer);
 
 } // namespace logbook

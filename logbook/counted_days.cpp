@@ -9,7 +9,7 @@ namespace logbook {
 bool isCountedDay(const CountedDayRule &rule, std::int64_t lowest, std::int64_t highest)
 {
     const std::int64_t reading = rule.reading == CountedDayRule::Reading::Lowest ? lowest : highest;
-    const std::int64_t threshold = std::int64_t(rule.degrees) * 1000;
+    const std::int64_t threshold = std::int64_t(rule.degrees) * 10;
     switch (rule.comparison) {
     case CountedDayRule::Comparison::Below:
         return reading < threshold;

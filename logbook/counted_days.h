@@ -31,8 +31,9 @@ inline constexpr std::array<CountedDayRule, 6> countedDayRules{{
 }};
 inline constexpr std::size_t countedDayKinds = countedDayRules.size();
 
-// Whether a day of readings from `lowest` to `highest` (in thousandths of a
-// degree) is a day of `rule`.
+// Whether a day whose lowest and highest readings are shown as `lowest` and
+// `highest` (in tenths of a degree) is a day of `rule`: as a person counts
+// the days in their table.
 bool isCountedDay(const CountedDayRule &rule, std::int64_t lowest, std::int64_t highest);
 
 // The rule in words: "nejnižší odečet pod 0 °C", "nejvyšší odečet −10 °C a méně".

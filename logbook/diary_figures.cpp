@@ -17,10 +17,8 @@ namespace logbook {
 
 namespace {
 
-// Precipitation thresholds of the counted wet days, in thousandths of a millimetre.
-constexpr std::int64_t tenthOfAMillimetre = 100;
-constexpr std::int64_t oneMillimetre = 1000;
-constexpr std::int64_t tenMillimetres = 10000;
+// Precipitation thresholds of the counted wet days, in tenths of a millimetre.
+constexpr std::array<Tenths, 3> wetDayThresholds{1, 10, 100};
 
 // The WMO's rule for a monthly mean: no more days missing, nor in a row.
 constexpr int mostDaysMissing = 5;
@@ -76,7 +74,8 @@ struct TermReading {
     std::int64_t value = 0;
 };
 
-// What a day's readings add up to, in thousandths; a year has at most 12 × 31 of them.
+// What a day's readings add up to, exactly (in billionths, as read); a year
+// has at most 12 × 31 of them.
 struct Day {
     bool recorded = false;
     ExactSum temperature;
@@ -115,35 +114,51 @@ struct Day {
         }
     }
     bool hasPrecipitation() const { return precipitationMeasured || trace; }
-    bool traceOnly() const { return trace && precipitation.total() == 0; }
 };
 
 using DaysOfMonth = std::array<Day, 31>;
 
-// A day's figures, its terms chosen.
+// A day as its row shows it: its figures from its readings exactly, each
+// rounded once to tenths. The month's and the year's figures are made from
+// these, so that a person adds up what the rows show.
 struct DayFigures {
+    bool recorded = false;
     TermSet terms = TermSet::Winter;
-    std::array<std::optional<std::int64_t>, 3> atTerms{}; // thousandths
-    std::optional<Tenths> mean;
+    std::array<std::optional<Tenths>, 3> atTerms{};
+    std::optional<Tenths> mean; // with a reading of temperature, and its lowest and highest
     bool plainMean = false;
+    Tenths lowest = 0;
+    Tenths highest = 0;
+    std::optional<Tenths> precipitation;
+    bool trace = false; // a trace and no amount measured
 };
 
 DayFigures figuresOf(const Day &day, std::optional<int> year, int month, int dayNumber)
 {
     DayFigures figures;
+    figures.recorded = day.recorded;
+    if (!day.recorded)
+        return figures;
     figures.terms = termSetOf(year, month, dayNumber, day.nearWinter, day.nearSummer);
     const std::size_t first = figures.terms == TermSet::Winter ? 0 : 3;
+    std::array<std::optional<std::int64_t>, 3> at{};
     for (std::size_t i = 0; i < 3; ++i) {
-        if (const std::optional<TermReading> &reading = day.nearTerms[first + i])
-            figures.atTerms[i] = reading->value;
+        if (const std::optional<TermReading> &reading = day.nearTerms[first + i]) {
+            at[i] = reading->value;
+            figures.atTerms[i] = tenthsOf(reading->value);
+        }
     }
-    const auto &at = figures.atTerms;
     if (at[0] && at[1] && at[2]) {
-        figures.mean = roundedQuotient(WideInteger(*at[0]) + *at[1] + 2 * WideInteger(*at[2]), 4 * 100);
+        figures.mean = roundedQuotient(WideInteger(*at[0]) + *at[1] + 2 * WideInteger(*at[2]), 4 * exactPerTenth);
     } else if (day.temperature.count()) {
-        figures.mean = day.temperature.mean(100);
+        figures.mean = day.temperature.mean(exactPerTenth);
         figures.plainMean = true;
     }
+    figures.lowest = tenthsOf(day.lowest);
+    figures.highest = tenthsOf(day.highest);
+    if (day.precipitationMeasured || day.trace)
+        figures.precipitation = roundedQuotient(day.precipitation.total(), exactPerTenth);
+    figures.trace = day.trace && day.precipitation.total() == 0;
     return figures;
 }
 
@@ -161,42 +176,36 @@ struct MissingDays {
     bool tooMany() const { return count > mostDaysMissing || longestRun > mostDaysMissingInARow; }
 };
 
-// The figures of days added one at a time, in calendar order.
+// The figures of days added one at a time, in calendar order, from their rows.
 class FigureAdder {
 public:
-    void add(int month, int dayNumber, const Day &day, const DayFigures &figures)
+    void add(int month, int dayNumber, const DayFigures &day)
     {
         ++m_days;
         if (!day.recorded)
             return;
         ++m_figures.daysWithRecord;
-        if (day.temperature.count()) {
+        if (day.mean) {
             ++m_figures.daysWithTemperature;
-            if (!m_lowest || day.lowest < *m_lowest) {
-                m_lowest = day.lowest;
-                m_figures.lowestTemperature = DayValue{tenthsOf(day.lowest), month, dayNumber};
-            }
-            if (!m_highest || day.highest > *m_highest) {
-                m_highest = day.highest;
-                m_figures.highestTemperature = DayValue{tenthsOf(day.highest), month, dayNumber};
-            }
+            // The first of equal days.
+            if (!m_figures.lowestTemperature || day.lowest < m_figures.lowestTemperature->value)
+                m_figures.lowestTemperature = DayValue{day.lowest, month, dayNumber};
+            if (!m_figures.highestTemperature || day.highest > m_figures.highestTemperature->value)
+                m_figures.highestTemperature = DayValue{day.highest, month, dayNumber};
             for (std::size_t kind = 0; kind < countedDayKinds; ++kind)
                 m_counted[kind] += isCountedDay(countedDayRules[kind], day.lowest, day.highest);
-            m_dayMeans.add(*figures.mean);
+            m_dayMeans.add(*day.mean);
         }
-        if (day.hasPrecipitation()) {
+        if (day.precipitation) {
             ++m_figures.daysWithPrecipitation;
-            const WideInteger amount = day.precipitation.total();
+            const Tenths amount = *day.precipitation;
             m_precipitation += amount;
             // The first of equal days; a day of 0 mm is no wettest day.
-            if (amount > 0 && (!m_wettest || amount > *m_wettest)) {
-                m_wettest = amount;
-                m_figures.wettestDay = DayValue{roundedQuotient(amount, 100), month, dayNumber};
-            }
-            m_wet[0] += amount >= tenthOfAMillimetre;
-            m_wet[1] += amount >= oneMillimetre;
-            m_wet[2] += amount >= tenMillimetres;
-            m_traces += day.traceOnly();
+            if (amount > 0 && (!m_figures.wettestDay || amount > m_figures.wettestDay->value))
+                m_figures.wettestDay = DayValue{amount, month, dayNumber};
+            for (std::size_t i = 0; i < wetDayThresholds.size(); ++i)
+                m_wet[i] += amount >= wetDayThresholds[i];
+            m_traces += day.trace;
         }
     }
 
@@ -211,7 +220,7 @@ public:
                 figures.countedDays[kind] = m_counted[kind];
         }
         if (figures.daysWithPrecipitation) {
-            figures.precipitationTotal = roundedQuotient(m_precipitation, 100);
+            figures.precipitationTotal = m_precipitation;
             figures.daysWithPrecipitationAtLeast01 = m_wet[0];
             figures.daysWithPrecipitationAtLeast1 = m_wet[1];
             figures.daysWithPrecipitationAtLeast10 = m_wet[2];
@@ -223,12 +232,9 @@ public:
 private:
     Figures m_figures;
     int m_days = 0;
-    std::optional<std::int64_t> m_lowest;
-    std::optional<std::int64_t> m_highest;
-    ExactSum m_dayMeans; // in tenths, as they are shown
+    ExactSum m_dayMeans;
     std::array<int, countedDayKinds> m_counted{};
-    WideInteger m_precipitation = 0;
-    std::optional<WideInteger> m_wettest;
+    Tenths m_precipitation = 0;
     std::array<int, 3> m_wet{};
     int m_traces = 0;
 };
@@ -266,7 +272,7 @@ void readLines(Figures &figures, DaysOfMonth &days, MonthSeries &series, int mon
         if (temperature.kind == ReadNumber::Kind::Number) {
             if (!temperatureRange.holds(temperature.value))
                 list(listed.outOfRange, outsideRangePhrase(temperatureRange, temperature));
-            day.addTemperature(temperature.thousandths, record->second);
+            day.addTemperature(temperature.exact, record->second);
             series.temperatures.push_back({static_cast<float>(temperature.value),
                                            static_cast<std::uint8_t>(record->day),
                                            static_cast<std::uint8_t>(record->hour().value_or(12))});
@@ -287,18 +293,42 @@ void readLines(Figures &figures, DaysOfMonth &days, MonthSeries &series, int mon
                  outsideRangePhrase(precipitationRange, precipitation) + (lessThanNothing ? "; v údajích nejsou" : ""));
         if (precipitation.kind == ReadNumber::Kind::Number && !lessThanNothing) {
             day.precipitationMeasured = true;
-            day.precipitation.add(precipitation.thousandths);
+            day.precipitation.add(precipitation.exact);
         } else if (precipitation.kind == ReadNumber::Kind::Trace) {
             day.trace = true;
         } else if (precipitation.kind == ReadNumber::Kind::NotANumber) {
             ++figures.unreadableFields;
             list(listed.unreadable, "srážky " + quoted(precipitation.typed) + " nejsou číslo ani stopy");
         }
-        if (day.hasPrecipitation())
-            series.precipitation[dayIndex] = static_cast<double>(day.precipitation.total()) / 1000;
+        if (day.hasPrecipitation()) {
+            series.precipitation[dayIndex] = static_cast<double>(day.precipitation.total()) / exactPerUnit;
+            series.trace[dayIndex] = day.trace && day.precipitation.total() == 0;
+        }
         day.weather.add(record->weather);
         day.notes.add(record->notes);
     }
+}
+
+// The figures of a month of `shown` days whose lines `counted` counts, its
+// days also added to `year` where given.
+Figures monthFiguresOf(const DaysOfMonth &days, int shown, const Figures &counted, std::optional<int> knownYear,
+                       int month, FigureAdder *year)
+{
+    FigureAdder adder;
+    MissingDays missing;
+    for (int number = 1; number <= shown; ++number) {
+        const DayFigures figures = figuresOf(days[static_cast<std::size_t>(number - 1)], knownYear, month, number);
+        adder.add(month, number, figures);
+        if (year)
+            year->add(month, number, figures);
+        missing.add(!figures.mean);
+    }
+    Figures figures = adder.figures();
+    figures.records = counted.records;
+    figures.unreadableLines = counted.unreadableLines;
+    figures.unreadableFields = counted.unreadableFields;
+    figures.meanIncomplete = figures.meanTemperature && missing.tooMany();
+    return figures;
 }
 
 // The days a month's chart and day table show before any line is read:
@@ -366,42 +396,40 @@ MonthDays YearTally::monthDays(int month) const
     ExactSum highest;
     for (int number = 1; number <= m_days->series[index].days; ++number) {
         const Day &day = days[static_cast<std::size_t>(number - 1)];
+        const DayFigures figures = figuresOf(day, m_year, month, number);
         DayRow row;
         row.day = number;
         row.recorded = day.recorded;
         if (day.recorded) {
-            const DayFigures figures = figuresOf(day, m_year, month, number);
             row.summerTime = figures.terms == TermSet::Summer;
+            row.atTerms = figures.atTerms;
             for (std::size_t i = 0; i < 3; ++i) {
-                if (const std::optional<std::int64_t> &reading = figures.atTerms[i]) {
-                    row.atTerms[i] = tenthsOf(*reading);
-                    terms[i].add(*reading);
-                }
+                if (figures.atTerms[i])
+                    terms[i].add(*figures.atTerms[i]);
             }
-            if (day.temperature.count()) {
+            if (figures.mean) {
                 row.mean = figures.mean;
                 row.plainMean = figures.plainMean;
-                row.lowest = tenthsOf(day.lowest);
-                row.highest = tenthsOf(day.highest);
-                lowest.add(day.lowest);
-                highest.add(day.highest);
+                row.lowest = figures.lowest;
+                row.highest = figures.highest;
+                lowest.add(figures.lowest);
+                highest.add(figures.highest);
                 table.daysWithAllThree += !figures.plainMean;
             }
-            if (day.hasPrecipitation())
-                row.precipitation = roundedQuotient(day.precipitation.total(), 100);
-            row.trace = day.traceOnly();
+            row.precipitation = figures.precipitation;
+            row.trace = figures.trace;
             row.weather = day.weather.text;
             row.notes = day.notes.text;
         }
         table.rows.push_back(std::move(row));
     }
     for (std::size_t i = 0; i < 3; ++i) {
-        table.termMeans[i] = terms[i].mean(100);
+        table.termMeans[i] = terms[i].mean();
         table.daysAtTerm[i] = terms[i].count();
     }
-    table.meanLowest = lowest.mean(100);
-    table.meanHighest = highest.mean(100);
-    table.figures = figures().months[index];
+    table.meanLowest = lowest.mean();
+    table.meanHighest = highest.mean();
+    table.figures = monthFiguresOf(days, m_days->series[index].days, m_figures.months[index], m_year, month, nullptr);
     return table;
 }
 
@@ -411,37 +439,30 @@ YearFigures YearTally::figures() const
     // a month not added has no day recorded.
     YearFigures figures = m_figures;
     FigureAdder yearAdder;
+    // The year's mean is the mean of its months' means, as the table shows them.
+    ExactSum monthMeans;
     bool yearMeanIncomplete = false;
+    Figures &year = figures.year;
+    year = {};
     for (int month = 1; month <= 12; ++month) {
         const std::size_t index = static_cast<std::size_t>(month - 1);
-        const DaysOfMonth &days = m_days->months[index];
-        FigureAdder monthAdder;
-        MissingDays missing;
-        for (int number = 1; number <= m_days->series[index].days; ++number) {
-            const Day &day = days[static_cast<std::size_t>(number - 1)];
-            const DayFigures dayFigures = figuresOf(day, m_year, month, number);
-            monthAdder.add(month, number, day, dayFigures);
-            yearAdder.add(month, number, day, dayFigures);
-            missing.add(!day.temperature.count());
-        }
         Figures &monthFigures = figures.months[index];
-        Figures added = monthAdder.figures();
-        added.records = monthFigures.records;
-        added.unreadableLines = monthFigures.unreadableLines;
-        added.unreadableFields = monthFigures.unreadableFields;
-        added.meanIncomplete = added.meanTemperature && missing.tooMany();
-        monthFigures = added;
-        figures.year.records += added.records;
-        figures.year.unreadableLines += added.unreadableLines;
-        figures.year.unreadableFields += added.unreadableFields;
-        yearMeanIncomplete = yearMeanIncomplete || !added.meanTemperature || added.meanIncomplete;
+        monthFigures = monthFiguresOf(m_days->months[index], m_days->series[index].days, m_figures.months[index],
+                                      m_year, month, &yearAdder);
+        year.records += monthFigures.records;
+        year.unreadableLines += monthFigures.unreadableLines;
+        year.unreadableFields += monthFigures.unreadableFields;
+        if (monthFigures.meanTemperature)
+            monthMeans.add(*monthFigures.meanTemperature);
+        yearMeanIncomplete = yearMeanIncomplete || !monthFigures.meanTemperature || monthFigures.meanIncomplete;
     }
-    Figures year = yearAdder.figures();
-    year.records = figures.year.records;
-    year.unreadableLines = figures.year.unreadableLines;
-    year.unreadableFields = figures.year.unreadableFields;
+    const Figures counts = year;
+    year = yearAdder.figures();
+    year.records = counts.records;
+    year.unreadableLines = counts.unreadableLines;
+    year.unreadableFields = counts.unreadableFields;
+    year.meanTemperature = monthMeans.mean();
     year.meanIncomplete = year.meanTemperature && yearMeanIncomplete;
-    figures.year = year;
     for (std::vector<ListedLine> *listed : {&figures.unreadable, &figures.outOfRange})
         std::stable_sort(listed->begin(), listed->end(),
                          [](const ListedLine &a, const ListedLine &b) { return a.month < b.month; });

@@ -93,6 +93,7 @@ struct MonthSeries {
     int days = 0; // in the month; February's 29th only where the diary has a line for it
     std::vector<Point> temperatures;
     std::array<std::optional<double>, 31> precipitation{}; // 0 where 0 mm or a trace was, none where nothing was
+    std::array<bool, 31> trace{};                          // the day has a trace and no amount measured
     std::array<bool, 31> recorded{};                       // the day has a record line
     bool operator==(const MonthSeries &) const = default;
 };

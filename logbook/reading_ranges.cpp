@@ -6,6 +6,8 @@
 
 #include "logbook/month_table.h"
 
+#include <algorithm>
+
 namespace logbook {
 
 namespace {
@@ -19,6 +21,15 @@ std::string signedText(std::string text)
 }
 
 std::string signedText(int value) { return signedText(std::to_string(value)); }
+
+// A field as its record line will hold it: a line break in it is a space.
+std::string asWritten(std::string_view field)
+{
+    std::string written(field);
+    std::replace_if(
+        written.begin(), written.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    return written;
+}
 
 } // namespace
 
@@ -53,17 +64,21 @@ std::vector<std::string> doubtsAboutRecord(std::string_view day, std::string_vie
                                            std::string_view precipitation, int month)
 {
     std::vector<std::string> doubts;
-    const ReadNumber dayNumber = readNumber(day);
-    const bool wholeDay = dayNumber.kind == ReadNumber::Kind::Number && dayNumber.words.empty()
-        && decimalText(dayNumber).find(',') == std::string::npos;
-    if (wholeDay && (dayNumber.value < 1 || dayNumber.value > logbook::month(month).days)) {
-        doubts.push_back("Datum " + decimalText(dayNumber) + std::string(logbook::month(month).suffix)
-                         + " v kalendáři není.");
+    // An empty day may be meant (the line then has no day); any other that
+    // is no whole number of the month's days is in doubt.
+    const std::string writtenDay = asWritten(day);
+    const std::string_view typedDay = trimmed(writtenDay);
+    const ReadNumber dayNumber = readNumber(typedDay);
+    const bool wholeDay = dayNumber.plainNumber() && decimalText(dayNumber).find(',') == std::string::npos;
+    if (!typedDay.empty() && (!wholeDay || dayNumber.value < 1 || dayNumber.value > logbook::month(month).days)) {
+        const std::string shown = wholeDay ? decimalText(dayNumber) : std::string(typedDay);
+        doubts.push_back("Datum " + shown + std::string(logbook::month(month).suffix) + " v kalendáři není.");
     }
     const std::pair<const ReadingRange *, std::string_view> readings[] = {{&temperatureRange, temperature},
                                                                           {&precipitationRange, precipitation}};
     for (const auto &[range, field] : readings) {
-        const ReadNumber reading = readNumber(field);
+        const std::string written = asWritten(field);
+        const ReadNumber reading = readNumber(written);
         if (reading.kind == ReadNumber::Kind::Number && !range->holds(reading.value))
             doubts.push_back(outsideRangeSentence(*range, reading));
     }

@@ -33,9 +33,10 @@ std::string outsideRangePhrase(const ReadingRange &range, const ReadNumber &read
 std::string outsideRangeSentence(const ReadingRange &range, const ReadNumber &reading);
 
 // What of the fields of a record about to be added to month `month` no
-// station measures or no calendar has, a sentence each: a temperature or
-// precipitation outside its range, a day its month never has (29. 2. is in a
-// leap year). Empty where nothing is in doubt; what is no number at all is no
+// station measures or no calendar has, a sentence each: a day its month
+// never has or that is no whole number (29. 2. is in a leap year; an empty
+// day is no doubt), a temperature or precipitation outside its range.
+// Empty where nothing is in doubt; a reading that is no number at all is no
 // reading to doubt.
 std::vector<std::string> doubtsAboutRecord(std::string_view day, std::string_view temperature,
                                            std::string_view precipitation, int month);

@@ -6,6 +6,7 @@
 
 #include "logbook/month_table.h"
 #include "logbook/record_line.h"
+#include "logbook/tenths.h"
 
 #include <algorithm>
 #include <array>
@@ -18,6 +19,7 @@ namespace {
 constexpr std::string_view minusSign = "\u2212";
 constexpr std::size_t maxWholeDigits = 9;
 constexpr std::size_t maxFractionDigits = 9;
+static_assert(exactPerUnit == 1'000'000'000, "a reading is kept exactly to its last fraction digit");
 using namespace record_layout;
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -44,7 +46,15 @@ std::size_t digitsEnd(std::string_view text, std::size_t at)
     return at;
 }
 
-bool isTimeSeparator(char c) { return c == ':' || c == '.'; }
+bool isTimeSeparator(char c) { return c == ':' || c == '.' || c == ','; }
+
+// Spaces from `at` on: where they end.
+std::size_t spacesEnd(std::string_view text, std::size_t at)
+{
+    while (at < text.size() && text[at] == ' ')
+        ++at;
+    return at;
+}
 
 } // namespace
 
@@ -81,20 +91,28 @@ std::optional<int> secondOfDay(std::string_view typed)
         minutes = *wholeNumber(time.substr(hourEnd - 2, 2));
     } else if (hourEnd == 1 || hourEnd == 2) {
         hours = *wholeNumber(time.substr(0, hourEnd));
-        // Then perhaps ":30" or ".30", and ":15" after them; a separator
-        // with other than two digits after it is no time.
+        // Then perhaps ":30", ".30" or " : 30", and ":15" after them; a
+        // separator with other than two digits after it is no time.
         for (int *part : {&minutes, &seconds}) {
-            if (end + 1 >= time.size() || !isTimeSeparator(time[end]) || !isDigit(time[end + 1]))
+            const std::size_t separator = spacesEnd(time, end);
+            if (separator >= time.size() || !isTimeSeparator(time[separator]))
                 break;
-            const std::size_t partEnd = digitsEnd(time, end + 1);
-            if (partEnd - end - 1 != 2)
+            const std::size_t digits = spacesEnd(time, separator + 1);
+            if (digits >= time.size() || !isDigit(time[digits]))
+                break;
+            const std::size_t partEnd = digitsEnd(time, digits);
+            if (partEnd - digits != 2)
                 return std::nullopt;
-            *part = *wholeNumber(time.substr(end + 1, 2));
+            *part = *wholeNumber(time.substr(digits, 2));
             end = partEnd;
         }
     } else {
         return std::nullopt;
     }
+    // Words may follow ("h", "ráno"), other digits not: "7 30" is no time.
+    const std::string_view rest = time.substr(end);
+    if (std::any_of(rest.begin(), rest.end(), isDigit))
+        return std::nullopt;
     if (hours > 23 || minutes > 59 || seconds > 59)
         return std::nullopt;
     return hours * 3600 + minutes * 60 + seconds;
@@ -191,9 +209,8 @@ double nearestDouble(const NumberParts &parts)
         }
         value = static_cast<double>(digits) / powersOfTen[parts.fractionDigits.size()];
     } else {
-        std::array<char, maxWholeDigits + 1 + maxFractionDigits + 1> text{};
+        std::array<char, maxWholeDigits + 1 + maxFractionDigits> text{};
         char *end = std::copy(parts.wholeDigits.begin(), parts.wholeDigits.end(), text.data());
-        *end++ = '0';
         *end++ = '.';
         end = std::copy(parts.fractionDigits.begin(), parts.fractionDigits.end(), end);
         std::from_chars(text.data(), end, value);
@@ -204,16 +221,15 @@ double nearestDouble(const NumberParts &parts)
 // The dashes an observer types for "not read".
 bool isDash(std::string_view text) { return text == "-" || text == minusSign || text == "\u2013"; }
 
-// The typed digits as thousandths, the rest rounded half away from zero.
-std::int64_t thousandthsOf(const NumberParts &parts)
+// The typed digits in billionths, exactly: no reading has more digits after
+// its decimal comma.
+std::int64_t exactOf(const NumberParts &parts)
 {
     std::int64_t value = 0;
     for (char c : parts.wholeDigits)
         value = value * 10 + (c - '0');
-    for (std::size_t i = 0; i < 3; ++i)
+    for (std::size_t i = 0; i < maxFractionDigits; ++i)
         value = value * 10 + (i < parts.fractionDigits.size() ? parts.fractionDigits[i] - '0' : 0);
-    if (parts.fractionDigits.size() > 3 && parts.fractionDigits[3] >= '5')
-        ++value;
     return parts.negative ? -value : value;
 }
 
@@ -248,7 +264,7 @@ ReadNumber readNumber(std::string_view field)
     }
 
     number.value = nearestDouble(*parts);
-    number.thousandths = thousandthsOf(*parts);
+    number.exact = exactOf(*parts);
     number.kind = ReadNumber::Kind::Number;
     return number;
 }

@@ -18,10 +18,10 @@ struct ReadNumber {
     // "stopy"): 0 mm, yet neither a measured 0 nor no measurement.
     enum class Kind { Missing, Number, Trace, NotANumber };
     Kind kind = Kind::Missing;
-    double value = 0;             // for a number
-    std::int64_t thousandths = 0; // the same exactly, to the nearest thousandth where typed finer
-    std::string_view typed;       // the field as it stands in the line
-    std::string_view words;       // what a number is followed by: "sníh" in "3,8 sníh"
+    double value = 0;       // for a number
+    std::int64_t exact = 0; // the same exactly, in billionths (tenths.h)
+    std::string_view typed; // the field as it stands in the line
+    std::string_view words; // what a number is followed by: "sníh" in "3,8 sníh"
     // A number typed alone, which an export writes as a number.
     bool plainNumber() const { return kind == Kind::Number && words.empty(); }
 };
@@ -47,8 +47,9 @@ struct TimeOfDay {
 std::optional<TimeOfDay> timeOfDay(std::string_view typed);
 
 // The second of the day a time of a record stands for, as observers type
-// it: "7:30", "07.30", "7:30:15", "1400", "730", "21", "14 h"; nothing for a
-// time that is none ("ráno") or could be read two ways ("7.5").
+// it: "7:30", "07.30", "14,30", "21 : 30", "7:30:15", "1400", "730", "21",
+// "14 h", "7.00 ráno"; nothing for a time that is none ("ráno"), could be
+// read two ways ("7.5") or has other digits after it ("7 30", "7h30").
 std::optional<int> secondOfDay(std::string_view time);
 
 // The fields of a record line read back along the layout it was written in.

@@ -25,22 +25,27 @@ inline std::int64_t roundedQuotient(WideInteger numerator, WideInteger denominat
     return static_cast<std::int64_t>(numerator < 0 ? -rounded : rounded);
 }
 
-// Thousandths, as readings are kept, in tenths.
-inline Tenths tenthsOf(std::int64_t thousandths) { return roundedQuotient(thousandths, 100); }
+// Readings are kept exactly, in billionths of their unit: every digit an
+// observer may type (nine before the decimal comma and nine after it).
+inline constexpr std::int64_t exactPerUnit = 1'000'000'000;
+inline constexpr std::int64_t exactPerTenth = exactPerUnit / 10;
+
+// A reading kept exactly, in tenths.
+inline Tenths tenthsOf(std::int64_t exact) { return roundedQuotient(exact, exactPerTenth); }
 
 // Values added up exactly, and their mean.
 class ExactSum {
 public:
-    void add(std::int64_t value, int times = 1)
+    void add(std::int64_t value)
     {
-        m_total += WideInteger(value) * times;
-        m_count += times;
+        m_total += value;
+        ++m_count;
     }
     int count() const { return m_count; }
     WideInteger total() const { return m_total; }
-    // The mean to the nearest whole unit, of units `scale` times smaller than
-    // the values' (100 for thousandths in tenths); none of no values.
-    std::optional<std::int64_t> mean(int scale = 1) const
+    // The mean to the nearest whole unit, of units `scale` times larger than
+    // the values' (exactPerTenth for readings in tenths); none of no values.
+    std::optional<std::int64_t> mean(std::int64_t scale = 1) const
     {
         if (m_count == 0)
             return std::nullopt;

@@ -169,9 +169,13 @@ QString monthFiguresText(const logbook::MonthDays &days)
     };
     const auto count = [](const std::optional<int> &value) { return value ? QString::number(*value) : u"–"_s; };
     QStringList lines;
-    lines.append(u"Průměrná teplota měsíce %1%2%3, průměr nejnižších odečtů dne %4, nejvyšších %5"_s.arg(
-        reading(figures.meanTemperature, u"°C"_s), figures.meanIncomplete ? u", neúplný"_s : QString(),
-        fromDaysText(figures.daysWithTemperature, all), reading(days.meanLowest, u"°C"_s),
+    // " (z 24 dnů z 31)", or " (průměr je neúplný, z 24 dnů z 31)": a mean
+    // short of days by the WMO's rule is short of some.
+    QString meanDays = fromDaysText(figures.daysWithTemperature, all);
+    if (figures.meanIncomplete)
+        meanDays = u" (průměr je neúplný, "_s + meanDays.mid(2);
+    lines.append(u"Průměrná teplota měsíce %1%2, průměr nejnižších odečtů dne %3, nejvyšších %4"_s.arg(
+        reading(figures.meanTemperature, u"°C"_s), meanDays, reading(days.meanLowest, u"°C"_s),
         reading(days.meanHighest, u"°C"_s)));
     QStringList terms;
     // "v 7 (8) h": the preposition as Czech takes it before each hour.
@@ -187,12 +191,12 @@ QString monthFiguresText(const logbook::MonthDays &days)
     const QString wettest = figures.wettestDay
         ? reading(figures.wettestDay->value, u"mm"_s) + u" (%1.)"_s.arg(figures.wettestDay->day)
         : u"–"_s;
-    lines.append(u"Srážky celkem %1, nejvíc za den %2, dny s ≥ 0,1\u00A0mm: %3, ≥ 1\u00A0mm: %4, ≥ 10\u00A0mm: %5, "
-                 "se stopami: %6%7"_s.arg(reading(figures.precipitationTotal, u"mm"_s), wettest,
-                                          count(figures.daysWithPrecipitationAtLeast01),
-                                          count(figures.daysWithPrecipitationAtLeast1),
-                                          count(figures.daysWithPrecipitationAtLeast10), count(figures.daysWithTrace),
-                                          fromDaysText(figures.daysWithPrecipitation, all)));
+    lines.append(u"Srážky celkem %1%2, nejvíc za den %3, dny s ≥ 0,1\u00A0mm: %4, ≥ 1\u00A0mm: %5, ≥ 10\u00A0mm: %6, "
+                 "se stopami: %7"_s.arg(reading(figures.precipitationTotal, u"mm"_s),
+                                        fromDaysText(figures.daysWithPrecipitation, all), wettest,
+                                        count(figures.daysWithPrecipitationAtLeast01),
+                                        count(figures.daysWithPrecipitationAtLeast1),
+                                        count(figures.daysWithPrecipitationAtLeast10), count(figures.daysWithTrace)));
     // Their rules are told in the report's definitions and the headings' tips.
     QStringList counted;
     for (std::size_t kind = 0; kind < logbook::countedDayKinds; ++kind) {

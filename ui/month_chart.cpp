@@ -151,6 +151,14 @@ void drawPrecipitationMark(QPainter &painter, const QPointF &tip, bool up, doubl
     painter.drawPath(arrow);
 }
 
+// A trace's mark on the axis: dashed, where 0 mm measured is a whole line.
+QPen traceMarkPen(double line)
+{
+    QPen pen(precipitationColour, line / 6, Qt::CustomDashLine, Qt::FlatCap);
+    pen.setDashPattern({1.5, 1.0});
+    return pen;
+}
+
 // Whether a temperature of `series` or a precipitation of its first `days`
 // days lies beyond `scale`.
 bool hasValueBeyond(const logbook::MonthSeries &series, int days, const ChartScale &scale)
@@ -159,7 +167,7 @@ bool hasValueBeyond(const logbook::MonthSeries &series, int days, const ChartSca
         return point.value < scale.low || point.value > scale.high;
     };
     const auto wetBeyond = [&scale](const std::optional<double> &amount) {
-        return amount && (*amount < 0 || *amount > scale.precipitationTop);
+        return amount && *amount > scale.precipitationTop;
     };
     return std::any_of(series.temperatures.begin(), series.temperatures.end(), beyond)
         || std::any_of(series.precipitation.begin(), series.precipitation.begin() + days, wetBeyond);
@@ -246,6 +254,11 @@ void drawMonthChart(QPainter &painter, const QRectF &area, const logbook::MonthS
         {1, u"změřeno 0 mm"_s,
          [&](const QPointF &at) {
              painter.setPen(QPen(precipitationColour, line / 6, Qt::SolidLine, Qt::FlatCap));
+             painter.drawLine(at + QPointF(0.1 * line, 0.85 * line), at + QPointF(0.9 * line, 0.85 * line));
+         }},
+        {1, u"stopy"_s,
+         [&](const QPointF &at) {
+             painter.setPen(traceMarkPen(line));
              painter.drawLine(at + QPointF(0.1 * line, 0.85 * line), at + QPointF(0.9 * line, 0.85 * line));
          }},
         {1, u"den bez záznamu"_s,
@@ -339,12 +352,11 @@ void drawMonthChart(QPainter &painter, const QRectF &area, const logbook::MonthS
         if (!amount)
             continue;
         const double centre = xOf(day, 12);
-        if (*amount < 0) {
-            wetMarks.emplace_back(QPointF(centre, plot.bottom() - markInset), false);
-            continue;
-        }
         if (*amount == 0) {
-            painter.setPen(QPen(precipitationColour, line / 6, Qt::SolidLine, Qt::FlatCap));
+            // A trace, of too little to measure, dashed; 0 mm measured, whole.
+            const bool trace = series.trace[static_cast<std::size_t>(day - 1)];
+            painter.setPen(trace ? traceMarkPen(line)
+                                 : QPen(precipitationColour, line / 6, Qt::SolidLine, Qt::FlatCap));
             painter.drawLine(QPointF(centre - barWidth / 2, plot.bottom() - line / 12),
                              QPointF(centre + barWidth / 2, plot.bottom() - line / 12));
             continue;

@@ -35,7 +35,8 @@ ChartScale chartScaleOf(const std::vector<const logbook::MonthSeries *> &series)
 // Draws a month's chart into `area`, for the screen and for paper alike:
 // each temperature reading as a dot at its day and hour with a line for each
 // day's range, drawn over each day's precipitation as a hatched bar and a
-// mark on the axis where 0 mm was measured; days without a record shaded;
+// mark on the axis where 0 mm was measured, dashed where only a trace was;
+// days without a record shaded;
 // both axes labelled with their units. Temperature and precipitation differ
 // in shape and pattern as well as in colour. A value beyond `scale` is drawn
 // at the edge of the plot it is beyond, with a mark pointing out of it (a

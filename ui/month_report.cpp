@@ -46,13 +46,15 @@ QString definitions()
         counted.append(fromUtf8(rule.singular) + u" má "_s + fromUtf8(logbook::countedDayRuleText(rule)));
     QString countedText = counted.join(u", "_s);
     countedText[0] = countedText[0].toUpper();
-    return u"Denní průměr je (t1 + t2 + 2·t3) / 4 z odečtů v klimatologických termínech: 7, 14 a 21 h, v letním "
-           "čase na hodinách 8, 15 a 22 h (od 25. března do 31. října, ledaže odečty dne leží v 7, 14 a 21 h; "
-           "pozorovatel, který zimní čas drží celý rok). Odečtem termínu je odečet nejbližší jeho hodině, nejvýš "
-           "30 minut od ní; ostatní odečty dne se počítají do jeho nejnižšího a nejvyššího odečtu. Nemá-li den odečet "
-           "ve všech třech termínech, je jeho průměr průměrem všech jeho odečtů a je označen *. Průměry se počítají "
-           "z odečtů přesně a zaokrouhlují se na desetiny, pětka od nuly. Průměr měsíce je průměr denních průměrů, "
-           "jak jsou zapsány. "_s
+    return u"Denní průměr je (t1 + t2 + 2·t3) / 4 z odečtů v klimatologických termínech: 7, 14 a 21 h mimo letní "
+           "čas, 8, 15 a 22 h v letním čase na hodinách (od 25. března do 31. října), ledaže víc odečtů dne leží "
+           "u 7, 14 a 21 h, jako u pozorovatele, který celý rok drží zimní čas; při shodě platí 8, 15 a 22 h. "
+           "Odečtem termínu je odečet nejbližší jeho hodině, nejvýš 30 minut od ní (ze dvou stejně blízkých ten "
+           "dřívější); ostatní odečty dne se počítají do jeho nejnižšího a nejvyššího odečtu. Nemá-li den odečet ve "
+           "všech třech termínech, je jeho průměr průměrem všech jeho odečtů a je označen *. Údaje dne se počítají "
+           "z jeho odečtů přesně a zaokrouhlují se jednou, na desetiny, pětka od nuly. Údaje měsíce se počítají "
+           "z řádků dnů, jak jsou zapsány (průměr měsíce je průměr denních průměrů), údaje roku z dnů jeho měsíců "
+           "a průměr roku z průměrů měsíců; i ty se zaokrouhlují na desetiny, pětka od nuly. "_s
         + YearTableModel::incompleteMeanNote() + u" "_s + countedText
         + u". Srážky dne jsou součet jeho změřených srážek; stopy (st.) se počítají jako 0 mm. Všechny údaje jsou "
           "z odečtů zapsaných v deníku, ne z maximálního a minimálního teploměru."_s;

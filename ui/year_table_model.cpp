@@ -103,8 +103,11 @@ std::optional<double> YearTableModel::number(const Figures &figures, int column)
     // A month without lines has no days of readings to count.
     if (const DaysOf *days = std::get_if<DaysOf>(&figure))
         return figures.records ? std::optional<double>(figures.*(days->days)) : std::nullopt;
-    if (std::holds_alternative<Unreadable>(figure))
-        return figures.unreadableLines + figures.unreadableFields;
+    // A month without lines has nothing to read either.
+    if (std::holds_alternative<Unreadable>(figure)) {
+        const int unreadable = figures.unreadableLines + figures.unreadableFields;
+        return figures.records || unreadable ? std::optional<double>(unreadable) : std::nullopt;
+    }
     if (const OptionalCount *count = std::get_if<OptionalCount>(&figure))
         return figures.*(*count);
     if (const CountedDay *counted = std::get_if<CountedDay>(&figure))
@@ -132,7 +135,7 @@ bool YearTableModel::isIncompleteMean(const Figures &figures, int column)
 QString YearTableModel::incompleteMeanNote()
 {
     return u"Průměr označený „neúplný“ má měsíc, jemuž chybí teplota víc než 5 dnů nebo víc než 3 dny za sebou "
-           "(pravidlo Světové meteorologické organizace), a rok, jemuž chybí průměr některého měsíce nebo je "
+           "(pravidlo Světové meteorologické organizace), a rok, v němž některý měsíc průměr nemá nebo ho má "
            "neúplný."_s;
 }
 

@@ -153,17 +153,23 @@ TEST(DiaryFigures, CountedDaysAtTheirBounds)
                                                      {"7", "7:00", "", "0,95", "", ""},
                                                      {"7", "21:00", "", "0,05", "", ""},
                                                      {"8", "7:00", "", "9,9", "", ""},
-                                                     {"9", "7:00", "", "0,099", "", ""},
+                                                     {"9", "7:00", "", "0,049", "", ""},
                                                      {"9", "21:00", "", "0,001", "", ""},
+                                                     {"10", "7:00", "", "0,04", "", ""},
+                                                     {"11", "7:00", "-0,04", "", "", ""},
+                                                     {"12", "7:00", "24,96", "", "", ""},
                                                  }));
 
-    // Frost below 0 °C, ice all day below 0 °C: 0 °C is neither.
+    // Frost below 0 °C, ice all day below 0 °C: 0 °C is neither, nor is
+    // -0,04 °C, which the day's row shows as 0,0.
     EXPECT_EQ(counted(figures, "Mrazové dny"), 1);
     EXPECT_EQ(counted(figures, "Ledové dny"), 0);
-    EXPECT_EQ(counted(figures, "Letní dny"), 2);
+    // 24,96 °C is 25,0 in its row.
+    EXPECT_EQ(counted(figures, "Letní dny"), 3);
     EXPECT_EQ(counted(figures, "Tropické dny"), 1);
-    // 0,099 + 0,001 is 0,1 exactly.
-    EXPECT_EQ(figures.daysWithPrecipitationAtLeast01, 3);
+    // By the days' rows: 0,09 mm is 0,1, and 0,049 + 0,001 is 0,05, 0,1;
+    // 0,04 mm is 0,0.
+    EXPECT_EQ(figures.daysWithPrecipitationAtLeast01, 4);
     EXPECT_EQ(figures.daysWithPrecipitationAtLeast1, 2);
     EXPECT_EQ(figures.daysWithPrecipitationAtLeast10, 0);
     expectFigure(figures.wettestDay, 99, 4, 8, "wettest");
@@ -282,8 +288,8 @@ TEST(DiaryFigures, TheYearTakesEveryDayOfEveryMonth)
     EXPECT_EQ(year.unreadableFields, 1);
     expectFigure(year.lowestTemperature, -100, 2, 1, "lowest");
     expectFigure(year.highestTemperature, 310, 1, 5, "highest");
-    // The mean of the days' means as shown: (-35 + 5 + 310 - 100) / 4.
-    EXPECT_EQ(year.meanTemperature, 45);
+    // The mean of the months' means as shown: (9,3 - 10) / 2 = -0,35, away from zero.
+    EXPECT_EQ(year.meanTemperature, -4);
     EXPECT_TRUE(year.meanIncomplete);
     EXPECT_EQ(year.precipitationTotal, 131);
     expectFigure(year.wettestDay, 120, 1, 2, "wettest");
@@ -304,7 +310,8 @@ TEST(DiaryFigures, TheYearTakesEveryDayOfEveryMonth)
 
 TEST(DiaryFigures, MonthsAddedInPartsAddUpAsAddedAtOnce)
 {
-    const logbook::LineList lines[] = {january(), monthOf(2, {{"1", "7:00", "-10", "1", "", ""}}, {"?"})};
+    const logbook::LineList lines[] = {
+        january(), monthOf(2, {{"1", "7:00", "-10", "1", "", ""}, {"2", "7:00", "150", "", "", ""}}, {"?"})};
     logbook::YearTally atOnce;
     atOnce.addMonth(2, lines[1]);
     atOnce.addMonth(1, lines[0]);
@@ -316,7 +323,7 @@ TEST(DiaryFigures, MonthsAddedInPartsAddUpAsAddedAtOnce)
     inParts.addLines(2, lines[1], 0, 1);
     inParts.addLines(1, lines[0], 1, 3);
     inParts.addLines(1, lines[0], 3, 3);
-    inParts.addLines(2, lines[1], 1, 2);
+    inParts.addLines(2, lines[1], 1, 3);
     inParts.addLines(1, lines[0], 3, 7);
     inParts.addLines(1, lines[0], 7, 20);
 
@@ -326,10 +333,12 @@ TEST(DiaryFigures, MonthsAddedInPartsAddUpAsAddedAtOnce)
         EXPECT_EQ(figures.months[month], expected.months[month]) << "month " << month + 1;
     EXPECT_EQ(figures.year, expected.year);
     EXPECT_EQ(figures.unreadable, expected.unreadable);
-    EXPECT_EQ(figures.year.records, 9);
+    EXPECT_EQ(figures.outOfRange, expected.outOfRange);
+    EXPECT_EQ(figures.outOfRange.size(), 1u);
+    EXPECT_EQ(figures.year.records, 10);
     for (int month : {1, 2})
         EXPECT_EQ(inParts.series(month), atOnce.series(month)) << "month " << month;
-    EXPECT_EQ(inParts.series(2).temperatures.size(), 1u);
+    EXPECT_EQ(inParts.series(2).temperatures.size(), 2u);
 }
 
 TEST(DiaryFigures, AMonthsSeriesHasEachReadingAtItsHourAndEachDaysPrecipitation)

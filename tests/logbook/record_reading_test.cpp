@@ -24,7 +24,7 @@ struct NumberCase {
     Kind kind;
     double value;
     const char *decimalText;
-    std::int64_t thousandths = 0;
+    std::int64_t exact = 0; // in billionths
     const char *words = "";
 };
 
@@ -46,21 +46,21 @@ struct LineCase {
 TEST(ReadNumber, TakesWhatAnObserverTypesAndNothingElse)
 {
     const std::vector<NumberCase> cases{
-        {"-3", Kind::Number, -3, "-3", -3000},
-        {"\u22123", Kind::Number, -3, "-3", -3000},
-        {"+2", Kind::Number, 2, "2", 2000},
-        {"3,5", Kind::Number, 3.5, "3,5", 3500},
-        {"3.5", Kind::Number, 3.5, "3,5", 3500},
-        {"\u22120,4", Kind::Number, -0.4, "-0,4", -400},
-        {"  12  ", Kind::Number, 12, "12", 12000},
+        {"-3", Kind::Number, -3, "-3", -3000000000},
+        {"\u22123", Kind::Number, -3, "-3", -3000000000},
+        {"+2", Kind::Number, 2, "2", 2000000000},
+        {"3,5", Kind::Number, 3.5, "3,5", 3500000000},
+        {"3.5", Kind::Number, 3.5, "3,5", 3500000000},
+        {"\u22120,4", Kind::Number, -0.4, "-0,4", -400000000},
+        {"  12  ", Kind::Number, 12, "12", 12000000000},
         {"0", Kind::Number, 0, "0", 0},
         {"-0", Kind::Number, 0, "0", 0},
-        {"007,50", Kind::Number, 7.5, "7,5", 7500},
-        {",5", Kind::Number, 0.5, "0,5", 500},
-        // Finer than a thousandth: rounded half away from zero.
-        {"0,0005", Kind::Number, 0.0005, "0,0005", 1},
-        {"-3,2449", Kind::Number, -3.2449, "-3,2449", -3245},
-        {"0,00049", Kind::Number, 0.00049, "0,00049", 0},
+        {"007,50", Kind::Number, 7.5, "7,5", 7500000000},
+        {",5", Kind::Number, 0.5, "0,5", 500000000},
+        // Every digit kept, however fine.
+        {"0,0005", Kind::Number, 0.0005, "0,0005", 500000},
+        {"-3,2449", Kind::Number, -3.2449, "-3,2449", -3244900000},
+        {"0,00049", Kind::Number, 0.00049, "0,00049", 490000},
         {"", Kind::Missing, 0, ""},
         {"   ", Kind::Missing, 0, ""},
         {"-", Kind::Missing, 0, ""},
@@ -70,8 +70,8 @@ TEST(ReadNumber, TakesWhatAnObserverTypesAndNothingElse)
         {" ST ", Kind::Trace, 0, ""},
         {"stopa", Kind::Trace, 0, ""},
         // Words after a number; the number counts.
-        {"3,8 sníh", Kind::Number, 3.8, "3,8", 3800, "sníh"},
-        {"-2  odhad ", Kind::Number, -2, "-2", -2000, "odhad"},
+        {"3,8 sníh", Kind::Number, 3.8, "3,8", 3800000000, "sníh"},
+        {"-2  odhad ", Kind::Number, -2, "-2", -2000000000, "odhad"},
         {"1 2", Kind::NotANumber, 0, ""},
         {"3 až 5", Kind::NotANumber, 0, ""},
         {"sníh 3,8", Kind::NotANumber, 0, ""},
@@ -81,7 +81,10 @@ TEST(ReadNumber, TakesWhatAnObserverTypesAndNothingElse)
         {"3°", Kind::NotANumber, 0, ""},
         {"1234567890", Kind::NotANumber, 0, ""},
         {"0,1234567891", Kind::NotANumber, 0, ""},
-        {"123456789,5", Kind::Number, 123456789.5, "123456789,5", 123456789500},
+        {"123456789,5", Kind::Number, 123456789.5, "123456789,5", 123456789500000000},
+        // More digits than a double holds exactly: still the nearest double.
+        {"123456789,1234567", Kind::Number, 123456789.1234567, "123456789,1234567", 123456789123456700},
+        {"-12345678,123456789", Kind::Number, -12345678.123456789, "-12345678,123456789", -12345678123456789},
     };
     for (const NumberCase &c : cases) {
         const logbook::ReadNumber number = readNumber(c.typed);
@@ -89,7 +92,7 @@ TEST(ReadNumber, TakesWhatAnObserverTypesAndNothingElse)
         EXPECT_DOUBLE_EQ(number.value, c.value) << '"' << c.typed << '"';
         EXPECT_EQ(logbook::decimalText(number), c.decimalText) << '"' << c.typed << '"';
         EXPECT_EQ(number.typed, c.typed) << '"' << c.typed << '"';
-        EXPECT_EQ(number.thousandths, c.thousandths) << '"' << c.typed << '"';
+        EXPECT_EQ(number.exact, c.exact) << '"' << c.typed << '"';
         EXPECT_EQ(number.words, c.words) << '"' << c.typed << '"';
     }
 }
@@ -189,6 +192,13 @@ TEST(SecondOfDay, ReadsTheTimesObserversType)
         {" 14 h", 14 * 3600},
         {"7.00 ráno", 7 * 3600},
         {"21 : 00", 21 * 3600},
+        {"21 : 30", 21 * 3600 + 30 * 60},
+        {"14,30", 14 * 3600 + 30 * 60},
+        {"14h", 14 * 3600},
+        {"7:30xyz", 7 * 3600 + 30 * 60},
+        {"7 30", std::nullopt},
+        {"7h30", std::nullopt},
+        {"7,5", std::nullopt},
         {"0:00", 0},
         {"23:59:59", 86399},
         {"24:00", std::nullopt},

@@ -230,6 +230,30 @@ private slots:
         QVERIFY(count(measured, precipitation, foot) > count(unmeasured, precipitation, foot) + 10);
     }
 
+    // A trace is 0 mm too, but its mark on the foot is dashed: told apart
+    // from a measured 0 in its day's column without colour, and still there.
+    void aTraceIsToldFromAMeasuredZero()
+    {
+        logbook::MonthSeries dry = august();
+        dry.precipitation[4] = 0;
+        logbook::MonthSeries trace = dry;
+        trace.trace[4] = true;
+        const QImage measured = drawn(dry, fixedScale());
+        const QImage traced = drawn(trace, fixedScale());
+        const QImage unmeasured = drawn(august(), fixedScale());
+        const std::optional<QRect> frame = frameOf(traced);
+        QVERIFY(frame);
+        const QRect column = dayColumn(*frame, 5);
+        const QRect foot(column.left(), frame->bottom() - 6, column.width(), 6);
+        const int whole = count(measured, precipitation, foot);
+        const int dashed = count(traced, precipitation, foot);
+        QVERIFY2(dashed > count(unmeasured, precipitation, foot) + 3 && dashed < whole - 3,
+                 qPrintable(u"dashed %1, whole %2"_s.arg(dashed).arg(whole)));
+        // Nothing else differs, but the legend's own entry for traces.
+        for (const QPoint &pixel : differences(measured, traced))
+            QVERIFY2(column.contains(pixel) || pixel.y() < frame->top(), qPrintable(described(pixel)));
+    }
+
     void aDayWithoutARecordIsShaded()
     {
         logbook::MonthSeries gap = august();
@@ -407,7 +431,6 @@ private slots:
         QTest::newRow("999999999 °C") << true << 999999999.0 << false << true;
         QTest::newRow("-1000 °C") << true << -1000.0 << false << false;
         QTest::newRow("a day of 5000 mm") << false << 5000.0 << false << true;
-        QTest::newRow("a day of -5 mm") << false << -5.0 << false << false;
         QTest::newRow("a day of 999999999 mm") << false << 999999999.0 << false << true;
         // What a station measures, on scales shared with other months.
         QTest::newRow("40 °C on 0 to 30 °C") << true << 40.0 << true << true;
@@ -506,7 +529,6 @@ private slots:
         QTest::newRow("30,5 °C") << 30.5f << 20.0 << true;
         QTest::newRow("-0,5 °C") << -0.5f << 20.0 << true;
         QTest::newRow("20,5 mm") << 30.0f << 20.5 << true;
-        QTest::newRow("-0,5 mm") << 30.0f << -0.5 << true;
         QTest::newRow("999999999 °C") << 999999999.0f << 0.0 << true;
     }
     void theLegendExplainsTheMarksOnlyWhereThereAreAny()

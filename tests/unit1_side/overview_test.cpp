@@ -686,11 +686,12 @@ void OverviewTest::savesThePdfReport()
           u"tropická noc má nejnižší odečet 20 °C a víc"_s, u"pětka od nuly"_s})
         QVERIFY2(year.contains(expected), qPrintable(expected));
     const QString january = pages.at(1).simplified();
-    for (const QString &expected : {u"Leden po dnech"_s, u"1. 7, 14, 21 h -6,0 -2,0 -3,0 -3,5 -6,0 -2,0 0,1 jasno"_s,
-                                    u"2. 2,0 * 2,0 2,0 12,0 déšť"_s, u"3. bez záznamu 4. bez záznamu"_s,
-                                    u"31. bez záznamu"_s, u"Průměrná teplota měsíce -0,8 °C, neúplný (z 2 dnů z 31)"_s,
-                                    u"Dny se všemi třemi odečty: 1 z 31, dny se záznamem: 2 z 31"_s,
-                                    u"* průměr odečtů dne"_s, u"Leden: teploty a srážky"_s, u"den v měsíci"_s})
+    for (const QString &expected :
+         {u"Leden po dnech"_s, u"1. 7, 14, 21 h -6,0 -2,0 -3,0 -3,5 -6,0 -2,0 0,1 jasno"_s,
+          u"2. 2,0 * 2,0 2,0 12,0 déšť"_s, u"3. bez záznamu 4. bez záznamu"_s, u"31. bez záznamu"_s,
+          u"Průměrná teplota měsíce -0,8 °C (průměr je neúplný, z 2 dnů z 31)"_s,
+          u"Dny se všemi třemi odečty: 1 z 31, dny se záznamem: 2 z 31"_s, u"* průměr odečtů dne"_s,
+          u"Leden: teploty a srážky"_s, u"den v měsíci"_s})
         QVERIFY2(january.contains(expected), qPrintable(expected));
     QVERIFY(pages.at(2).simplified().contains(u"15. 7, 14, 21 h -0,4 -0,4 * -0,4 -0,4 st. mlha =ranní"_s));
 
@@ -1111,9 +1112,10 @@ void OverviewTest::julyIsTheSameInTheWindowTheReportAndTheWorkbook()
     QCOMPARE(cell(6, 6), u"8,3"_s);
     const QString figures = m_form4->findChild<QLabel *>(u"MonthFigures"_s)->text();
     for (const QString &expected :
-         {u"Průměrná teplota měsíce 19,5\u00A0°C, neúplný (z 8 dnů z 31)"_s, u"v 7 (8) h 15,7\u00A0°C (z 8 dnů z 31)"_s,
-          u"ve 14 (15) h 28,7\u00A0°C (z 6 dnů z 31)"_s, u"ve 21 (22) h 20,6\u00A0°C (z 5 dnů z 31)"_s,
-          u"se stopami: 1 (z 4 dnů z 31)"_s})
+         {u"Průměrná teplota měsíce 19,5\u00A0°C (průměr je neúplný, z 8 dnů z 31)"_s,
+          u"v 7 (8) h 15,7\u00A0°C (z 8 dnů z 31)"_s, u"ve 14 (15) h 28,7\u00A0°C (z 6 dnů z 31)"_s,
+          u"ve 21 (22) h 20,6\u00A0°C (z 5 dnů z 31)"_s, u"Srážky celkem 8,3\u00A0mm (z 4 dnů z 31)"_s,
+          u"se stopami: 1"_s})
         QVERIFY2(figures.contains(expected), qPrintable(expected + u" in "_s + figures));
     // 150 °C is listed for a second look.
     auto *pages = m_form4->findChild<QTabWidget *>(u"Pages"_s);
@@ -1134,7 +1136,7 @@ void OverviewTest::julyIsTheSameInTheWindowTheReportAndTheWorkbook()
         for (const QStringList &day : days)
             QVERIFY2(page.contains(QStringList(day).filter(QRegularExpression(u"."_s)).join(u' ')),
                      qPrintable(day.join(u' ')));
-        QVERIFY(page.contains(u"Průměrná teplota měsíce 19,5 °C, neúplný (z 8 dnů z 31)"_s));
+        QVERIFY(page.contains(u"Průměrná teplota měsíce 19,5 °C (průměr je neúplný, z 8 dnů z 31)"_s));
     }
 
     // The workbook's cells: the numbers as shown.

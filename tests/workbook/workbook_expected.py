@@ -61,10 +61,10 @@ YEAR_ROWS = {
         number(1, COUNT), number(1, COUNT), number(1, COUNT), number(1, COUNT), number(0, COUNT), number(1, COUNT),
         number(1, COUNT), number(1, COUNT), number(0, COUNT), number(2, COUNT)],
     3: [text("Březen (nepřečteno)")],
-    # July's 4th: (18 + 31 + 2 · 22) / 4 = 23,25, 23,3; the year (0,9 + 31,3 + 0 + 23,3) / 4 = 13,875.
+    # July's 4th: (18 + 31 + 2 · 22) / 4 = 23,25, 23,3; the year the mean of its months' (10,7 + 23,3) / 2.
     13: [text("Rok (chybí Únor–Červen, Srpen–Prosinec)"), number(365, COUNT), number(8, COUNT), number(4, COUNT),
          number(-3.5, READING), text("15. 1."), number(31.3, READING), text("16. 1."),
-         number(13.9, INCOMPLETE_MEAN), number(3, COUNT), number(12.5, READING), number(12.5, READING),
+         number(17.0, INCOMPLETE_MEAN), number(3, COUNT), number(12.5, READING), number(12.5, READING),
          text("17. 1."), number(1, COUNT), number(1, COUNT), number(1, COUNT), number(1, COUNT), number(1, COUNT),
          number(0, COUNT), number(2, COUNT), number(2, COUNT), number(1, COUNT), number(0, COUNT),
          number(2, COUNT)],
@@ -144,8 +144,8 @@ if names == wanted_names:
     check_row("Přehled, note", year["rows"][-2], [text("Údaje jsou z uložených měsíců.")])
     check_row("Přehled, incomplete means", year["rows"][-1],
               [text("Průměr označený „neúplný“ má měsíc, jemuž chybí teplota víc než 5 dnů nebo víc než 3 dny za "
-                    "sebou (pravidlo Světové meteorologické organizace), a rok, jemuž chybí průměr některého měsíce "
-                    "nebo je neúplný.")])
+                    "sebou (pravidlo Světové meteorologické organizace), a rok, v němž některý měsíc průměr nemá "
+                    "nebo ho má neúplný.")])
 
     check_row("Dny, headings", days["rows"][0], [text(heading) for heading in DAY_HEADINGS])
     by_day = {}
