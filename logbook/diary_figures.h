@@ -26,8 +26,9 @@ struct DayValue {
 };
 
 // What a month or the year adds up to, from the readings written down (not
-// from a maximum and minimum thermometer). A figure of days that have no
-// reading for it is none, never 0.
+// from a maximum and minimum thermometer), in tenths: a month's from its
+// days as their rows show them, the year's from the days of its months. A
+// figure of days that have no reading for it is none, never 0.
 struct Figures {
     int records = 0;          // readable record lines
     int days = 0;             // in the month, or the year's months: February's 29th only with a line for it
@@ -38,7 +39,7 @@ struct Figures {
     int daysWithPrecipitation = 0; // an amount measured, or a trace
     std::optional<DayValue> lowestTemperature;
     std::optional<DayValue> highestTemperature;
-    // The mean of the days' means as they are shown, in tenths.
+    // A month's the mean of its days' means, the year's the mean of its months'.
     std::optional<Tenths> meanTemperature;
     // Short of days for a month's mean by the WMO's rule (more than 5 days
     // without a reading, or more than 3 in a row); for the year, a month's
