@@ -183,6 +183,12 @@ bool YearWorkbook::writeLines(std::size_t lines)
             continue;
         }
         const logbook::LineList &month = (*m_contents.months)[static_cast<std::size_t>(m_month - 1)];
+        // A month without lines has no rows: it asks for no room, which the
+        // sheets may no longer have when the months before filled them.
+        if (month.empty()) {
+            ++m_month;
+            continue;
+        }
         const int sheet = recordSheetWithRoom();
         const std::size_t room = m_rowsPerSheet - m_file.rows(sheet);
         const std::size_t end = std::min({month.size(), m_nextLine + lines, m_nextLine + room});
