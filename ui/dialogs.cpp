@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
@@ -71,5 +72,12 @@ bool MessageBoxDialogs::showErrorReport(QWidget *parent, const QString &text)
 QString MessageBoxDialogs::chooseSaveFile(QWidget *parent, const QString &title, const QString &suggestedPath,
                                           const QString &filter)
 {
-    return QFileDialog::getSaveFileName(parent, title, suggestedPath, filter);
+    QFileDialog dialog(parent, title, QFileInfo(suggestedPath).absolutePath(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.selectFile(QFileInfo(suggestedPath).fileName());
+    // A name typed without its extension gets the one of the file type
+    // ("Dokument PDF (*.pdf)"), before the dialog asks about a file it would replace.
+    static const QRegularExpression extension(u"\\*\\.([A-Za-z0-9]+)"_s);
+    dialog.setDefaultSuffix(extension.match(filter).captured(1));
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }

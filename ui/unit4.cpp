@@ -273,6 +273,9 @@ void TForm4::refresh(int month)
     if (!m_table)
         createControls();
     m_chartMonth = month;
+    // Where the last export went is said only while it holds the figures shown.
+    if (!m_workbook)
+        m_saved->clear();
     m_readMonth = 1;
     m_nextLine.reset();
     m_tally = logbook::YearTally();

@@ -206,6 +206,20 @@ void DialogsTest::qtsOwnWordsAreCzech()
              QString());
     buttons.sort();
     QCOMPARE(buttons, (QStringList{u"&Uložit"_s, u"Zrušit"_s}));
+
+    // A name typed without its extension gets the file type's.
+    QTimer::singleShot(0, [] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        auto *name = dialog->findChild<QLineEdit *>(u"fileNameEdit"_s);
+        name->selectAll();
+        QTest::keyClicks(name, u"rok 2026"_s);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    QCOMPARE(dialogs.chooseSaveFile(nullptr, u"Uložit výkaz"_s, QDir::temp().filePath(u"výkaz.pdf"_s),
+                                    u"Dokument PDF (*.pdf)"_s),
+             QDir::temp().filePath(u"rok 2026.pdf"_s));
 #endif
 }
 

@@ -1185,6 +1185,10 @@ void OverviewTest::saysWhereAnExportWent()
     QCOMPARE(saved->text(), u"Uloženo do "_s + QDir::toNativeSeparators(path));
     QVERIFY(saved->isVisible());
     QCOMPARE(m_fixture->dialogs.shown.size(), 0);
+    // Read again after a save, the figures are no longer those it holds.
+    m_form4->refresh(m_form4->chartMonth());
+    QVERIFY(figuresShown());
+    QCOMPARE(saved->text(), QString());
     QCOMPARE(m_form4->findChild<QPushButton *>(u"SaveTable"_s)->text(), u"Uložit &záznamy (CSV)…"_s);
     QCOMPARE(m_form4->findChild<QPushButton *>(u"SavePdf"_s)->text(), u"Uložit &výkaz (PDF)…"_s);
 }
