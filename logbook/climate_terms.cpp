@@ -33,11 +33,13 @@ bool isSummerTimeDay(int year, int month, int day)
     return at >= 300 + static_cast<int>(lastSunday(year, 3)) && at < 1000 + static_cast<int>(lastSunday(year, 10));
 }
 
-TermSet termSetOf(std::optional<int> year, int month, int day, int nearWinter, int nearSummer)
+TermSet termSetOf(const StationRules &rules, int month, int day, int nearWinter, int nearSummer)
 {
+    if (rules.clock == StationRules::Clock::WinterTimeAllYear)
+        return TermSet::Winter;
     const int at = month * 100 + day;
     const bool summerTime =
-        year ? isSummerTimeDay(*year, month, day) : at >= earliestSummerDay && at <= latestSummerDay;
+        rules.year ? isSummerTimeDay(*rules.year, month, day) : at >= earliestSummerDay && at <= latestSummerDay;
     if (!summerTime)
         return TermSet::Winter;
     return nearWinter > nearSummer ? TermSet::Winter : TermSet::Summer;

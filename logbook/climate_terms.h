@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "logbook/station_rules.h"
+
 #include <array>
 #include <optional>
 
@@ -29,12 +31,14 @@ inline constexpr int termReach = 30 * 60;
 bool isSummerTimeDay(int year, int month, int day);
 
 // The terms of a day with `nearWinter` readings within reach of 7, 14 or 21
-// o'clock and `nearSummer` of 8, 15 or 22. Outside summer time they are 7, 14
+// o'clock and `nearSummer` of 8, 15 or 22, at a station of `rules`: 7, 14
+// and 21 every day where its clock keeps winter time all year. Else outside
+// summer time they are 7, 14
 // and 21; in summer time 8, 15 and 22 unless more readings lie at winter's
 // hours (an observer who keeps winter time all year); a tie goes to
 // summer's. Where the year is not known, summer time is taken to be from 25
 // March to 31 October, the widest it can be: the weeks in which the clock may
 // change then also take the set their readings fit.
-TermSet termSetOf(std::optional<int> year, int month, int day, int nearWinter, int nearSummer);
+TermSet termSetOf(const StationRules &rules, int month, int day, int nearWinter, int nearSummer);
 
 } // namespace logbook

@@ -133,13 +133,13 @@ struct DayFigures {
     bool trace = false; // a trace and no amount measured
 };
 
-DayFigures figuresOf(const Day &day, std::optional<int> year, int month, int dayNumber)
+DayFigures figuresOf(const Day &day, const StationRules &rules, int month, int dayNumber)
 {
     DayFigures figures;
     figures.recorded = day.recorded;
     if (!day.recorded)
         return figures;
-    figures.terms = termSetOf(year, month, dayNumber, day.nearWinter, day.nearSummer);
+    figures.terms = termSetOf(rules, month, dayNumber, day.nearWinter, day.nearSummer);
     const std::size_t first = figures.terms == TermSet::Winter ? 0 : 3;
     std::array<std::optional<std::int64_t>, 3> at{};
     for (std::size_t i = 0; i < 3; ++i) {
@@ -311,13 +311,13 @@ void readLines(Figures &figures, DaysOfMonth &days, MonthSeries &series, int mon
 
 // The figures of a month of `shown` days whose lines `counted` counts, its
 // days also added to `year` where given.
-Figures monthFiguresOf(const DaysOfMonth &days, int shown, const Figures &counted, std::optional<int> knownYear,
-                       int month, FigureAdder *year)
+Figures monthFiguresOf(const DaysOfMonth &days, int shown, const Figures &counted, const StationRules &rules, int month,
+                       FigureAdder *year)
 {
     FigureAdder adder;
     MissingDays missing;
     for (int number = 1; number <= shown; ++number) {
-        const DayFigures figures = figuresOf(days[static_cast<std::size_t>(number - 1)], knownYear, month, number);
+        const DayFigures figures = figuresOf(days[static_cast<std::size_t>(number - 1)], rules, month, number);
         adder.add(month, number, figures);
         if (year)
             year->add(month, number, figures);
@@ -343,7 +343,7 @@ struct YearTally::Days {
     std::array<MonthSeries, 12> series;
 };
 
-YearTally::YearTally(std::optional<int> year) : m_year(year), m_days(std::make_unique<Days>())
+YearTally::YearTally(StationRules rules) : m_rules(rules), m_days(std::make_unique<Days>())
 {
     for (int month = 1; month <= 12; ++month)
         m_days->series[static_cast<std::size_t>(month - 1)].days = daysShown(month);
@@ -396,7 +396,7 @@ MonthDays YearTally::monthDays(int month) const
     ExactSum highest;
     for (int number = 1; number <= m_days->series[index].days; ++number) {
         const Day &day = days[static_cast<std::size_t>(number - 1)];
-        const DayFigures figures = figuresOf(day, m_year, month, number);
+        const DayFigures figures = figuresOf(day, m_rules, month, number);
         DayRow row;
         row.day = number;
         row.recorded = day.recorded;
@@ -429,7 +429,7 @@ MonthDays YearTally::monthDays(int month) const
     }
     table.meanLowest = lowest.mean();
     table.meanHighest = highest.mean();
-    table.figures = monthFiguresOf(days, m_days->series[index].days, m_figures.months[index], m_year, month, nullptr);
+    table.figures = monthFiguresOf(days, m_days->series[index].days, m_figures.months[index], m_rules, month, nullptr);
     return table;
 }
 
@@ -448,7 +448,7 @@ YearFigures YearTally::figures() const
         const std::size_t index = static_cast<std::size_t>(month - 1);
         Figures &monthFigures = figures.months[index];
         monthFigures = monthFiguresOf(m_days->months[index], m_days->series[index].days, m_figures.months[index],
-                                      m_year, month, &yearAdder);
+                                      m_rules, month, &yearAdder);
         year.records += monthFigures.records;
         year.unreadableLines += monthFigures.unreadableLines;
         year.unreadableFields += monthFigures.unreadableFields;

@@ -6,6 +6,7 @@
 
 #include "logbook/counted_days.h"
 #include "logbook/line_list.h"
+#include "logbook/station_rules.h"
 #include "logbook/tenths.h"
 
 #include <array>
@@ -139,8 +140,9 @@ struct MonthDays {
 // its event loop, and go on; a month not added counts as empty.
 class YearTally {
 public:
-    // Where `year` is known, its summer time sets the days' terms.
-    explicit YearTally(std::optional<int> year = std::nullopt);
+    // The days' terms follow the station's `rules`: its clock, and where its
+    // year is known, that year's summer time.
+    explicit YearTally(StationRules rules = {});
     ~YearTally();
     YearTally(YearTally &&) noexcept;
     YearTally &operator=(YearTally &&) noexcept;
@@ -162,7 +164,7 @@ public:
 
 private:
     struct Days;
-    std::optional<int> m_year;
+    StationRules m_rules;
     YearFigures m_figures; // the months' counts of lines; their days' figures come with figures()
     std::unique_ptr<Days> m_days;
 };

@@ -5,12 +5,12 @@
 #include "logbook/month_log.h"
 
 #include "logbook/file_access.h"
+#include "logbook/kept_save.h"
 #include "logbook/kept_states.h"
 #include "logbook/logbook_error.h"
 #include "logbook/month_table.h"
 
 #include <algorithm>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,28 +26,6 @@ LineList loadMonth(int month)
         separateKeptStates(primary);
     return LineList::adoptFileBytes(std::move(file.data), file.size);
 }
-
-namespace {
-
-// Keeps the state of `file` and replaces it, all under one hold of it.
-// Returns the folder whose entry changed.
-std::string saveFile(KeptStates &kept, const std::string &file, const file_access::ByteSource &content)
-{
-    std::optional<file_access::HeldFile> held;
-    try {
-        kept.setAsideInTheWay(file);
-        held.emplace(file);
-        kept.keep(file, *held);
-        return held->replace(content);
-    } catch (...) {
-        // Before the hold is let go, so that no other save keeps anything of
-        // the file until what this one kept of it has gone back.
-        kept.giveBack(file);
-        throw;
-    }
-}
-
-} // namespace
 
 void saveMonth(int month, const LineList &lines, const SaveOccasion &occasion)
 {
@@ -69,7 +47,7 @@ void saveMonth(int month, const LineList &lines, const SaveOccasion &occasion)
     };
     try {
         for (const std::string &file : files) {
-            std::string folder = saveFile(kept, file, content);
+            std::string folder = replaceKeepingState(kept, file, content);
             if (std::find(changedFolders.begin(), changedFolders.end(), folder) == changedFolders.end())
                 changedFolders.push_back(std::move(folder));
         }

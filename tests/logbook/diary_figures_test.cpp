@@ -490,6 +490,7 @@ struct Reading {
 struct TermCase {
     const char *name;
     std::optional<int> year;
+    logbook::StationRules::Clock clock;
     int month;
     int day;
     std::vector<Reading> readings;
@@ -521,9 +522,32 @@ std::vector<Reading> hourly(int first, int last, const std::map<int, const char 
 TEST(MonthDays, TheTermsFollowTheDateAndTheReadingTakenAtThem)
 {
     const std::optional<int> unknown;
+    const auto summerTime = logbook::StationRules::Clock::SummerTime;
+    const auto winterTime = logbook::StationRules::Clock::WinterTimeAllYear;
     const std::vector<TermCase> cases{
+        {"July read at 8, 15 and 22 at a station on winter time all year: no terms",
+         unknown,
+         winterTime,
+         7,
+         2,
+         {{"8:00", "2"}, {"15:00", "6"}, {"22:00", "1"}},
+         false,
+         {},
+         30,
+         true},
+        {"July read at 7, 14 and 21 at a station on winter time all year",
+         2026,
+         winterTime,
+         7,
+         3,
+         {{"7:00", "2"}, {"14:00", "6"}, {"21:00", "1"}},
+         false,
+         {20, 60, 10},
+         25,
+         false},
         {"January read at 8, 15 and 22: no terms in winter",
          unknown,
+         summerTime,
          1,
          15,
          {{"8:00", "2"}, {"15:00", "6"}, {"22:00", "1"}},
@@ -533,6 +557,7 @@ TEST(MonthDays, TheTermsFollowTheDateAndTheReadingTakenAtThem)
          true},
         {"July with a term missed keeps the others",
          unknown,
+         summerTime,
          7,
          10,
          {{"8:00", "16"}, {"15:00", "28"}},
@@ -542,6 +567,7 @@ TEST(MonthDays, TheTermsFollowTheDateAndTheReadingTakenAtThem)
          true},
         {"July read every hour from 6 to 22: (15 + 30 + 2 * 20) / 4 = 21,25",
          unknown,
+         summerTime,
          7,
          11,
          hourly(6, 22, {{8, "15"}, {15, "30"}, {22, "20"}}),
@@ -551,6 +577,7 @@ TEST(MonthDays, TheTermsFollowTheDateAndTheReadingTakenAtThem)
          false},
         {"a reading at 21:30 is no part of the 21 o'clock term",
          unknown,
+         summerTime,
          7,
          12,
          {{"7:00", "20"}, {"14:00", "30"}, {"21:00", "22"}, {"21:30", "150"}},
@@ -560,6 +587,7 @@ TEST(MonthDays, TheTermsFollowTheDateAndTheReadingTakenAtThem)
          false},
         {"times typed 0700, 1400 and 21.00",
          unknown,
+         summerTime,
          1,
          16,
          {{"0700", "-5"}, {"1400", "1"}, {"21.00", "-3"}},
@@ -569,6 +597,7 @@ TEST(MonthDays, TheTermsFollowTheDateAndTheReadingTakenAtThem)
          false},
         {"an exact half, 24,35, away from zero",
          unknown,
+         summerTime,
          7,
          13,
          {{"8:00", "18,4"}, {"15:00", "31,2"}, {"22:00", "23,9"}},
@@ -578,6 +607,7 @@ TEST(MonthDays, TheTermsFollowTheDateAndTheReadingTakenAtThem)
          false},
         {"an exact half below zero",
          unknown,
+         summerTime,
          1,
          17,
          {{"7:00", "-18,4"}, {"14:00", "-31,2"}, {"21:00", "-23,9"}},
@@ -587,6 +617,7 @@ TEST(MonthDays, TheTermsFollowTheDateAndTheReadingTakenAtThem)
          false},
         {"a plain mean's half: (0,1 + 0,2) / 2 = 0,15",
          unknown,
+         summerTime,
          1,
          18,
          {{"ráno", "0,1"}, {"večer", "0,2"}},
@@ -596,6 +627,7 @@ TEST(MonthDays, TheTermsFollowTheDateAndTheReadingTakenAtThem)
          true},
         {"half an hour from both sets: a tie goes to summer's",
          unknown,
+         summerTime,
          7,
          14,
          {{"7:30", "10"}, {"14:30", "20"}, {"21:30", "15"}},
@@ -605,6 +637,7 @@ TEST(MonthDays, TheTermsFollowTheDateAndTheReadingTakenAtThem)
          false},
         {"the earlier of two readings as near to a term",
          unknown,
+         summerTime,
          7,
          15,
          {{"8:00", "10"}, {"15:10", "24"}, {"14:50", "20"}, {"22:00", "16"}},
@@ -614,6 +647,7 @@ TEST(MonthDays, TheTermsFollowTheDateAndTheReadingTakenAtThem)
          false},
         {"just out of reach: 31 minutes",
          unknown,
+         summerTime,
          7,
          16,
          {{"7:29", "10"}, {"15:00", "20"}, {"22:00", "16"}},
@@ -623,6 +657,7 @@ TEST(MonthDays, TheTermsFollowTheDateAndTheReadingTakenAtThem)
          true},
         {"24 March read at 8, 15 and 22 is still winter's",
          unknown,
+         summerTime,
          3,
          24,
          {{"8:00", "2"}, {"15:00", "6"}, {"22:00", "1"}},
@@ -632,6 +667,7 @@ TEST(MonthDays, TheTermsFollowTheDateAndTheReadingTakenAtThem)
          true},
         {"28 March read at 7, 14 and 21",
          unknown,
+         summerTime,
          3,
          28,
          {{"7:00", "2"}, {"14:00", "6"}, {"21:00", "1"}},
@@ -641,6 +677,7 @@ TEST(MonthDays, TheTermsFollowTheDateAndTheReadingTakenAtThem)
          false},
         {"28 March read at 8, 15 and 22",
          unknown,
+         summerTime,
          3,
          28,
          {{"8:00", "2"}, {"15:00", "6"}, {"22:00", "1"}},
@@ -650,6 +687,7 @@ TEST(MonthDays, TheTermsFollowTheDateAndTheReadingTakenAtThem)
          false},
         {"31 October read at 8, 15 and 22",
          unknown,
+         summerTime,
          10,
          31,
          {{"8:00", "2"}, {"15:00", "6"}, {"22:00", "1"}},
@@ -659,6 +697,7 @@ TEST(MonthDays, TheTermsFollowTheDateAndTheReadingTakenAtThem)
          false},
         {"1 November read at 8, 15 and 22",
          unknown,
+         summerTime,
          11,
          1,
          {{"8:00", "2"}, {"15:00", "6"}, {"22:00", "1"}},
@@ -667,8 +706,9 @@ TEST(MonthDays, TheTermsFollowTheDateAndTheReadingTakenAtThem)
          30,
          true},
         // In 2026 the clock goes forward on 29 March and back on 25 October.
-        {"28 March 2026, before the change",
+        {"28 March 2026, summerTime, before the change",
          2026,
+         summerTime,
          3,
          28,
          {{"8:00", "2"}, {"15:00", "6"}, {"22:00", "1"}},
@@ -676,8 +716,9 @@ TEST(MonthDays, TheTermsFollowTheDateAndTheReadingTakenAtThem)
          {},
          30,
          true},
-        {"29 March 2026, the day of the change",
+        {"29 March 2026, summerTime, the day of the change",
          2026,
+         summerTime,
          3,
          29,
          {{"8:00", "2"}, {"15:00", "6"}, {"22:00", "1"}},
@@ -687,6 +728,7 @@ TEST(MonthDays, TheTermsFollowTheDateAndTheReadingTakenAtThem)
          false},
         {"24 October 2026",
          2026,
+         summerTime,
          10,
          24,
          {{"8:00", "2"}, {"15:00", "6"}, {"22:00", "1"}},
@@ -694,8 +736,9 @@ TEST(MonthDays, TheTermsFollowTheDateAndTheReadingTakenAtThem)
          {20, 60, 10},
          25,
          false},
-        {"25 October 2026, the day the clock goes back",
+        {"25 October 2026, summerTime, the day the clock goes back",
          2026,
+         summerTime,
          10,
          25,
          {{"8:00", "2"}, {"15:00", "6"}, {"22:00", "1"}},
@@ -705,6 +748,7 @@ TEST(MonthDays, TheTermsFollowTheDateAndTheReadingTakenAtThem)
          true},
         {"July 2026 of an observer on winter time",
          2026,
+         summerTime,
          7,
          1,
          {{"7:00", "2"}, {"14:00", "6"}, {"21:00", "1"}},
@@ -718,7 +762,7 @@ TEST(MonthDays, TheTermsFollowTheDateAndTheReadingTakenAtThem)
         std::vector<logbook::RecordFields> records;
         for (const Reading &reading : c.readings)
             records.push_back({day, reading.time, reading.temperature, "", "", ""});
-        logbook::YearTally tally(c.year);
+        logbook::YearTally tally(logbook::StationRules{c.year, c.clock});
         tally.addMonth(c.month, monthOf(c.month, records));
         const logbook::DayRow row = tally.monthDays(c.month).rows[static_cast<std::size_t>(c.day - 1)];
         EXPECT_EQ(row.summerTime, c.summerTime) << c.name;
