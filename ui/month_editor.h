@@ -6,6 +6,8 @@
 
 #include "logbook/line_list.h"
 
+#include <string>
+
 // What the overview needs of the window where months are entered and saved.
 class MonthEditor {
 public:
@@ -16,4 +18,7 @@ public:
     // replaces, and shows them where the month is open. `monthUnread`: the
     // month's files could not be read. Throws as that save does.
     virtual void saveTakenBack(int month, const logbook::LineList &lines, bool monthUnread) = 0;
+    // The stamp of a save made now, by the program's clock, in the names of
+    // the states it keeps (logbook::keptStateStamp()).
+    virtual std::string saveStamp() const = 0;
 };

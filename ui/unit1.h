@@ -58,6 +58,7 @@ public:
     // The overview's way to take a month back to a kept state.
     bool hasUnsavedChanges(int month) const override;
     void saveTakenBack(int month, const logbook::LineList &lines, bool monthUnread) override;
+    std::string saveStamp() const override;
 
     int mesic = 0;        // month chosen on the menu screen, 0 while none is
     QString fullprogpath; // the program's own executable, set just before a restart
@@ -74,8 +75,6 @@ private:
     // Every handler runs through here, so any failure reaches the error report.
     void guard(const std::function<void()> &handler);
 
-    // The stamp of a save made now, in the names of the states it keeps.
-    std::string saveStamp() const;
     // A record no station measures or no calendar has is added only when the
     // user says so; otherwise the focus goes to the first field in doubt.
     bool doubtsConfirmed(std::string_view day, std::string_view temperature, std::string_view precipitation);

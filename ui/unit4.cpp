@@ -9,13 +9,16 @@
 #include "logbook/logbook_error.h"
 #include "logbook/month_log.h"
 #include "logbook/spreadsheet_export.h"
+#include "logbook/station_card.h"
 #include "ui/day_table_model.h"
 #include "ui/dialogs.h"
 #include "ui/error_report.h"
 #include "ui/kept_states_page.h"
 #include "ui/month_chart.h"
+#include "ui/month_editor.h"
 #include "ui/month_report.h"
 #include "ui/record_list_model.h"
+#include "ui/station_card_dialog.h"
 #include "ui/year_table_model.h"
 #include "ui/year_workbook.h"
 
@@ -96,6 +99,7 @@ void TForm4::createControls()
     connect(m_saveWorkbook, &QPushButton::clicked, this, [this] { guard([this] { saveWorkbook(); }); });
     connect(m_saveTable, &QPushButton::clicked, this, [this] { guard([this] { saveTable(); }); });
     connect(m_savePdf, &QPushButton::clicked, this, [this] { guard([this] { savePdf(); }); });
+    connect(m_station, &QPushButton::clicked, this, [this] { guard([this] { editStationCard(); }); });
 }
 
 void TForm4::createYearTable()
@@ -210,7 +214,9 @@ void TForm4::createButtons()
     m_saveTable->setObjectName(u"SaveTable"_s);
     m_savePdf = new QPushButton(u"Uložit &výkaz (PDF)…"_s, this);
     m_savePdf->setObjectName(u"SavePdf"_s);
-    for (QPushButton *button : {m_saveWorkbook, m_saveTable, m_savePdf})
+    m_station = new QPushButton(u"St&anice…"_s, this);
+    m_station->setObjectName(u"Station"_s);
+    for (QPushButton *button : {m_saveWorkbook, m_saveTable, m_savePdf, m_station})
         button->setAutoDefault(true);
     // Where the last export went, said in the window rather than a dialog.
     m_saved = new QLabel(this);
@@ -228,6 +234,7 @@ void TForm4::layOut()
     monthRow->addStretch(1);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_saved, 1);
+    buttons->addWidget(m_station);
     buttons->addWidget(m_saveWorkbook);
     buttons->addWidget(m_saveTable);
     buttons->addWidget(m_savePdf);
@@ -278,7 +285,15 @@ void TForm4::refresh(int month)
         m_saved->clear();
     m_readMonth = 1;
     m_nextLine.reset();
-    m_tally = logbook::YearTally();
+    // The station card is read with the months, and only here.
+    try {
+        m_rules = logbook::loadStationCard().rules();
+        m_cardUnread = false;
+    } catch (const logbook::LogbookError &) {
+        m_rules = {};
+        m_cardUnread = true;
+    }
+    m_tally = logbook::YearTally(m_rules);
     if (m_months.use_count() > 1)
         m_months = std::make_shared<logbook::YearLines>();
     // A refresh while reading starts the reading over.
@@ -293,7 +308,7 @@ void TForm4::enableButtons()
 {
     // One export at a time, each told in the window's one line when it is done.
     const bool enabled = !m_reading && !m_workbook;
-    for (QPushButton *button : {m_saveWorkbook, m_saveTable, m_savePdf})
+    for (QPushButton *button : {m_saveWorkbook, m_saveTable, m_savePdf, m_station})
         button->setEnabled(enabled);
     m_keptStates->setReading(m_reading);
 }
@@ -372,6 +387,8 @@ void TForm4::showFigures()
     if (!unreadMonths.isEmpty())
         note += u" Nepřečtené měsíce (jejich soubor se nepodařilo přečíst, v údajích roku chybí): %1."_s.arg(
             unreadMonths.join(u", "_s));
+    if (m_cardUnread)
+        note += u" Soubor karty stanice se nepodařilo přečíst: údaje se neřídí jejím rokem ani hodinami."_s;
     m_note->setText(note);
     // The table's figures take the year's own copy; its lines are in the list.
     m_figures->setFigures(std::move(figures));
@@ -505,6 +522,34 @@ void TForm4::savePdf()
         return;
     const QByteArray report = pdfReport();
     writeExport(path, std::string_view(report.constData(), static_cast<std::size_t>(report.size())));
+}
+
+void TForm4::editStationCard()
+{
+    logbook::StationCard card;
+    try {
+        card = logbook::loadStationCard();
+    } catch (const logbook::LogbookError &failure) {
+        // A card that cannot be read is never saved over.
+        m_dialogs.showMessage(this,
+                              u"Kartu stanice se nepodařilo přečíst: "_s + QString::fromUtf8(failure.what()) + u"."_s);
+        return;
+    }
+    auto *dialog = new StationCardDialog(card, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        guard([this, dialog] {
+            try {
+                logbook::saveStationCard(dialog->card(), m_editor.saveStamp());
+            } catch (const logbook::LogbookError &failure) {
+                m_dialogs.showMessage(
+                    this, u"Kartu stanice se nepodařilo uložit: "_s + QString::fromUtf8(failure.what()) + u"."_s);
+                return;
+            }
+            refresh(m_chartMonth);
+        });
+    });
+    dialog->open();
 }
 
 QString TForm4::chooseExportPath(const QString &title, const QString &name, const QString &filter)

@@ -6,6 +6,7 @@
 
 #include "logbook/diary_figures.h"
 #include "logbook/line_list.h"
+#include "logbook/station_rules.h"
 
 #include <QWidget>
 
@@ -102,6 +103,8 @@ private:
     void writeWorkbook();
     void saveTable();
     void savePdf();
+    // The station card to fill in; saved, the figures follow it.
+    void editStationCard();
     // Asks where an export goes: empty when the user cancels or chose the
     // diary's own folder, which is told.
     QString chooseExportPath(const QString &title, const QString &name, const QString &filter);
@@ -144,6 +147,11 @@ private:
     QPushButton *m_saveWorkbook = nullptr;
     QPushButton *m_saveTable = nullptr;
     QPushButton *m_savePdf = nullptr;
+    QPushButton *m_station = nullptr;
+    // The rules of the station's card, which the figures read now follow;
+    // whether its file could not be read.
+    logbook::StationRules m_rules;
+    bool m_cardUnread = false;
     QSize m_preferredSize;
     int m_tableMargins = 0; // of the layout around the year's table
     // The workbook being written, and where it goes.

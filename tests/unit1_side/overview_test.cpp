@@ -8,6 +8,7 @@
 #include "logbook/record_line.h"
 #include "support/forms/main_window_helpers.h"
 #include "ui/program_look.h"
+#include "ui/station_card_dialog.h"
 #include "ui/unit4.h"
 #include "ui/year_table_model.h"
 
@@ -89,6 +90,8 @@ private slots:
     void theMonthIsChosenWithTheKeyboard();
     void showsTheChosenMonthDayByDay();
     void julyIsTheSameInTheWindowTheReportAndTheWorkbook();
+    void theStationCardIsFilledInByKeyboardAndTheFiguresFollowIt();
+    void aStationCardThatCannotBeReadIsNeverSavedOver();
     void saysWhereAnExportWent();
     void numbersRoundedToZeroHaveNoMinus();
     void aBigMonthIsAddedUpWhole();
@@ -1171,6 +1174,73 @@ void OverviewTest::julyIsTheSameInTheWindowTheReportAndTheWorkbook()
              "[[\"number\",15,\"0.0\"],[\"number\",30,\"0.0\"],[\"number\",20,\"0.0\"],[\"number\",21.3,"
              "\"0.0\"],null]");
     QCOMPARE(dayRow(8), "[[\"number\",12,\"0.0\"],null,null,[\"number\",12,\"0.0\\\" *\\\"\"],[\"text\",\"st.\"]]");
+}
+
+void OverviewTest::theStationCardIsFilledInByKeyboardAndTheFiguresFollowIt()
+{
+    // A July day read at 8, 15 and 22 o'clock: summer time's terms.
+    m_fixture->writeLog(u"cervenec.oblak"_s,
+                        "2.7.     8:00         16°C       mm              \r\n"
+                        "2.7.     15:00         28°C       mm              \r\n"
+                        "2.7.     22:00         20°C       mm              \r\n");
+    QVERIFY(openOverview());
+    QVERIFY(chooseMonth(7));
+    const QAbstractItemModel *days = m_form4->findChild<QTableView *>(u"DayTable"_s)->model();
+    QCOMPARE(days->index(1, 0).data().toString(), u"8, 15, 22 h"_s);
+    QCOMPARE(days->index(1, 4).data().toString(), u"21,0"_s);
+
+    // The button's key clicks it as a mouse would, a moment later.
+    QTest::keyClick(m_form4, Qt::Key_A, Qt::AltModifier);
+    StationCardDialog *dialog = nullptr;
+    QTRY_VERIFY((dialog = m_form4->findChild<StationCardDialog *>(u"StationCard"_s)));
+    QTRY_VERIFY(dialog->isVisible());
+    QCOMPARE(dialog->windowTitle(), u"Stanice"_s);
+    QTRY_VERIFY(dialog->focusWidget());
+    QTest::keyClicks(dialog->focusWidget(), u"Libus"_s);
+    QTest::keyClick(dialog, Qt::Key_R, Qt::AltModifier);
+    QTest::keyClicks(dialog->focusWidget(), u"2026"_s);
+    QTest::keyClick(dialog, Qt::Key_H, Qt::AltModifier);
+    QTest::keyClick(dialog->focusWidget(), Qt::Key_Down);
+    QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+
+    // Saved beside log/, and the figures read again by its rules: a station
+    // on winter time all year has no terms at 8, 15 and 22 o'clock.
+    QTRY_VERIFY(!m_form4->findChild<StationCardDialog *>(u"StationCard"_s));
+    QVERIFY(figuresShown());
+    QFile card(QDir(m_fixture->folder.path()).filePath(u"stanice.txt"_s));
+    QVERIFY(card.open(QIODevice::ReadOnly));
+    const QByteArray bytes = card.readAll();
+    QVERIFY2(bytes.contains("Název stanice: Libus\r\n") && bytes.contains("Rok deníku: 2026\r\n")
+                 && bytes.contains("Hodiny: zimní čas celý rok (termíny 7, 14 a 21 h)\r\n"),
+             bytes.constData());
+    QCOMPARE(days->index(1, 0).data().toString(), QString());
+    QCOMPARE(days->index(1, 4).data().toString(), u"21,3 *"_s);
+    QCOMPARE(m_fixture->errorReport.messages, QStringList());
+
+    // Opened again, by its button, it shows what it holds; cancelled, it changes nothing.
+    QVERIFY(uitest::click(m_form4->findChild<QPushButton *>(u"Station"_s)));
+    QTRY_VERIFY((dialog = m_form4->findChild<StationCardDialog *>(u"StationCard"_s)));
+    QTRY_VERIFY(dialog->isVisible());
+    QCOMPARE(dialog->card().name, "Libus");
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    QTRY_VERIFY(!m_form4->findChild<StationCardDialog *>(u"StationCard"_s));
+    QVERIFY(card.seek(0));
+    QCOMPARE(card.readAll(), bytes);
+}
+
+void OverviewTest::aStationCardThatCannotBeReadIsNeverSavedOver()
+{
+    // A folder in the card's place: no file to read.
+    QVERIFY(QDir(m_fixture->folder.path()).mkdir(u"stanice.txt"_s));
+    QVERIFY(openOverview());
+    QVERIFY2(m_form4->findChild<QLabel *>(u"Note"_s)->text().contains(u"Soubor karty stanice se nepodařilo přečíst"_s),
+             qPrintable(m_form4->findChild<QLabel *>(u"Note"_s)->text()));
+    QVERIFY(uitest::click(m_form4->findChild<QPushButton *>(u"Station"_s)));
+    QCOMPARE(m_fixture->dialogs.shown.size(), 1);
+    QVERIFY2(m_fixture->dialogs.shown.first().text.startsWith(u"Kartu stanice se nepodařilo přečíst: "_s),
+             qPrintable(m_fixture->dialogs.shown.first().text));
+    QVERIFY(!m_form4->findChild<StationCardDialog *>(u"StationCard"_s));
+    QVERIFY(QFileInfo(QDir(m_fixture->folder.path()).filePath(u"stanice.txt"_s)).isDir());
 }
 
 void OverviewTest::saysWhereAnExportWent()
