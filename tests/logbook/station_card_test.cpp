@@ -4,6 +4,7 @@
 
 // The station card: its file as a person reads and writes it, and saved as
 // the months are, the state it replaces kept.
+#include "logbook/kept_states.h"
 #include "logbook/station_card.h"
 #include "support/files/file_bytes.h"
 #include "support/files/scratch_folder.h"
@@ -83,7 +84,7 @@ TEST(StationCard, SavedAsAMonthIsAndItsReplacedStateKept)
     logbook::saveStationCard(moved, "2026-12-19-0830UTC");
     EXPECT_EQ(logbook::loadStationCard(), moved);
     // The card it replaced, byte for byte, beside the months' states.
-    const std::map<std::string, std::string> kept = filesUnder(folder.path() / "zálohy");
+    const std::map<std::string, std::string> kept = filesUnder(folder.path() / utf8Path(logbook::keptStatesFolder));
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(kept.begin()->first, "stanice.txt.2026-12-19-0830UTC");
     EXPECT_EQ(kept.begin()->second, libusText);
