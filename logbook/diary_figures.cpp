@@ -90,6 +90,7 @@ struct Day {
     ExactSum precipitation;
     JoinedText weather;
     JoinedText notes;
+    std::array<bool, phenomenonKinds> phenomena{}; // named in any of its lines
 
     void addTemperature(std::int64_t value, std::optional<int> second)
     {
@@ -131,6 +132,7 @@ struct DayFigures {
     Tenths highest = 0;
     std::optional<Tenths> precipitation;
     bool trace = false; // a trace and no amount measured
+    std::array<bool, phenomenonKinds> phenomena{};
 };
 
 DayFigures figuresOf(const Day &day, const StationRules &rules, int month, int dayNumber)
@@ -159,6 +161,7 @@ DayFigures figuresOf(const Day &day, const StationRules &rules, int month, int d
     if (day.precipitationMeasured || day.trace)
         figures.precipitation = roundedQuotient(day.precipitation.total(), exactPerTenth);
     figures.trace = day.trace && day.precipitation.total() == 0;
+    figures.phenomena = day.phenomena;
     return figures;
 }
 
@@ -185,6 +188,8 @@ public:
         if (!day.recorded)
             return;
         ++m_figures.daysWithRecord;
+        for (std::size_t kind = 0; kind < phenomenonKinds; ++kind)
+            m_phenomena[kind] += day.phenomena[kind];
         if (day.mean) {
             ++m_figures.daysWithTemperature;
             // The first of equal days.
@@ -219,6 +224,10 @@ public:
             for (std::size_t kind = 0; kind < countedDayKinds; ++kind)
                 figures.countedDays[kind] = m_counted[kind];
         }
+        if (figures.daysWithRecord) {
+            for (std::size_t kind = 0; kind < phenomenonKinds; ++kind)
+                figures.phenomenonDays[kind] = m_phenomena[kind];
+        }
         if (figures.daysWithPrecipitation) {
             figures.precipitationTotal = m_precipitation;
             figures.daysWithPrecipitationAtLeast01 = m_wet[0];
@@ -237,6 +246,7 @@ private:
     Tenths m_precipitation = 0;
     std::array<int, 3> m_wet{};
     int m_traces = 0;
+    std::array<int, phenomenonKinds> m_phenomena{};
 };
 
 // A field as it stands, in quotes: „?“.
@@ -306,6 +316,12 @@ void readLines(Figures &figures, DaysOfMonth &days, MonthSeries &series, int mon
         }
         day.weather.add(record->weather);
         day.notes.add(record->notes);
+        // A day counts once, whichever of its lines names a phenomenon.
+        for (std::size_t kind = 0; kind < phenomenonKinds; ++kind) {
+            bool &named = day.phenomena[kind];
+            named = named || namesPhenomenon(phenomena[kind], record->weather)
+                || namesPhenomenon(phenomena[kind], record->notes);
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "logbook/counted_days.h"
 #include "logbook/line_list.h"
+#include "logbook/phenomena.h"
 #include "logbook/station_rules.h"
 #include "logbook/tenths.h"
 
@@ -53,6 +54,8 @@ struct Figures {
     std::optional<int> daysWithPrecipitationAtLeast10;
     std::optional<int> daysWithTrace;                              // a trace and no amount measured
     std::array<std::optional<int>, countedDayKinds> countedDays{}; // by countedDayRules
+    // Days whose weather or notes name each of the phenomena, by phenomena.
+    std::array<std::optional<int>, phenomenonKinds> phenomenonDays{};
     bool operator==(const Figures &) const = default;
 };
 

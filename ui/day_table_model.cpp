@@ -206,5 +206,9 @@ QString monthFiguresText(const logbook::MonthDays &days)
         counted.append(u"%1: %2"_s.arg(heading, count(figures.countedDays[kind])));
     }
     lines.append(counted.join(u", "_s) + fromDaysText(figures.daysWithTemperature, all));
+    QStringList named;
+    for (std::size_t kind = 0; kind < logbook::phenomenonKinds; ++kind)
+        named.append(fromUtf8(logbook::phenomena[kind].name) + u" "_s + count(figures.phenomenonDays[kind]));
+    lines.append(u"Dny s jevy v počasí a poznámkách: "_s + named.join(u", "_s));
     return lines.join(u'\n');
 }

@@ -266,6 +266,32 @@ TEST(DiaryFigures, WhatCannotBeReadOrNoStationMeasuresIsListedWithWhy)
     EXPECT_EQ(november.precipitationTotal, 4000);
 }
 
+TEST(DiaryFigures, ADayNamingAPhenomenonCountsOnceWhicheverOfItsLinesNamesIt)
+{
+    const Figures figures = monthFigures(7,
+                                         monthOf(7,
+                                                 {
+                                                     {"1", "7:00", "", "", "bouřka", "Bouřky odpoledne"},
+                                                     {"1", "14:00", "", "", "bouřka", ""},
+                                                     {"2", "7:00", "", "", "zataženo", "mlha ráno"},
+                                                     {"3", "7:00", "", "", "sněžení", ""},
+                                                     {"4", "7:00", "", "", "", "krupobití"},
+                                                     {"5", "7:00", "", "", "rosa; jinovatka", ""},
+                                                     {"6", "7:00", "", "", "prosakuje", "bezbouřkový den"},
+                                                     {"7", "7:00", "", "", "Náledí", ""},
+                                                 }));
+    std::map<std::string_view, std::optional<int>> days;
+    for (std::size_t kind = 0; kind < logbook::phenomenonKinds; ++kind)
+        days[logbook::phenomena[kind].name] = figures.phenomenonDays[kind];
+    // Only at the start of a word: "prosakuje" names no dew, nor "bezbouřkový" a storm.
+    EXPECT_EQ(
+        days,
+        (std::map<std::string_view, std::optional<int>>{
+            {"bouřka", 1}, {"mlha", 1}, {"sníh", 1}, {"kroupy", 1}, {"rosa", 1}, {"jinovatka", 1}, {"náledí", 1}}));
+    // A month without lines has no days to count.
+    EXPECT_FALSE(monthFigures(8, {}).phenomenonDays[0]);
+}
+
 TEST(DiaryFigures, TheYearTakesEveryDayOfEveryMonth)
 {
     std::array<logbook::LineList, 12> months;
