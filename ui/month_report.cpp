@@ -36,7 +36,9 @@ constexpr double titlePoints = 10;
 constexpr int resolution = 300;
 // The height of every month's chart, in millimetres: one size, so that a
 // degree and a millimetre of rain are as long in every month.
-constexpr double chartMillimetres = 70;
+constexpr double chartMillimetres = 52;
+// Under it, the line the observer signs the month on.
+const QString signatureLine = u"Podpis pozorovatele: ……………………………………      Datum: ……………………"_s;
 
 // How the figures are made, in the words of the report's last section.
 QString definitions()
@@ -220,13 +222,40 @@ QString breakable(const QString &text)
     return made;
 }
 
+// The station as a month's report names it: "Stanice Praha-Libuš (č. P1PLIB01),
+// Praha 4, 303 m n. m., 50° 00′ s. š., 14° 26′ v. d.; pozorovatel Jana Nováková";
+// empty for an empty card.
+QString stationText(const logbook::StationCard &card)
+{
+    QStringList parts;
+    QString name = fromUtf8(card.name);
+    if (!card.number.empty()) {
+        const QString number = u"č. "_s + fromUtf8(card.number);
+        name = name.isEmpty() ? number : name + u" ("_s + number + u")"_s;
+    }
+    for (const QString &part : {name, fromUtf8(card.place),
+                                card.altitude.empty() ? QString() : fromUtf8(card.altitude) + u"\u00A0m n.\u00A0m."_s,
+                                fromUtf8(card.latitude), fromUtf8(card.longitude)}) {
+        if (!part.isEmpty())
+            parts.append(part);
+    }
+    QString text = parts.isEmpty() ? QString() : u"Stanice "_s + parts.join(u", "_s);
+    if (!card.observer.empty())
+        text += (text.isEmpty() ? u"Pozorovatel "_s : u"; pozorovatel "_s) + fromUtf8(card.observer);
+    return text;
+}
+
 std::unique_ptr<QTextDocument> monthDocument(const logbook::MonthDays &days, const QString &caption,
-                                             QPaintDevice &device, const QSizeF &body)
+                                             const logbook::StationCard &station, QPaintDevice &device,
+                                             const QSizeF &body)
 {
     auto document = pageDocument(device, body);
     QTextCursor cursor(document.get());
     cursor.beginEditBlock();
-    insertParagraph(cursor, caption + u" po dnech"_s, titlePoints, true);
+    const std::optional<int> year = station.rules().year;
+    insertParagraph(cursor, caption + (year ? u" %1"_s.arg(*year) : QString()) + u" po dnech"_s, titlePoints, true);
+    if (const QString named = stationText(station); !named.isEmpty())
+        insertParagraph(cursor, named, textPoints, false, 2);
     const int columns = DayTableModel::columns();
     QTextTable *table = insertTable(cursor, static_cast<int>(days.rows.size()), columns + 1);
     // The day and the numbers narrow, the texts the rest.
@@ -282,7 +311,10 @@ void drawPageFrame(QPainter &painter, const QRectF &page, const QString &what, c
     const double line = QFontMetricsF(painter.font(), painter.device()).height();
     const QRectF header(page.left(), page.top(), page.width(), line);
     painter.drawText(header, Qt::AlignLeft | Qt::AlignVCenter, u"Oblakan – výkaz deníku: "_s + what);
-    painter.drawText(header, Qt::AlignRight | Qt::AlignVCenter, u"deník: "_s + contents.diary);
+    // The station by its name where the card gives one, else the diary's folder.
+    const QString station = fromUtf8(contents.station.name);
+    painter.drawText(header, Qt::AlignRight | Qt::AlignVCenter,
+                     station.isEmpty() ? u"deník: "_s + contents.diary : u"stanice: "_s + station);
     painter.drawLine(QPointF(page.left(), header.bottom() + line / 4),
                      QPointF(page.right(), header.bottom() + line / 4));
     const QRectF footer(page.left(), page.bottom() - line, page.width(), line);
@@ -366,14 +398,15 @@ Layout layOut(const ReportContents &contents, QPaintDevice &device)
     layout.yearBody = bodyOf(layout.yearPage);
     layout.monthBody = bodyOf(layout.monthPage);
     layout.year = yearDocument(contents, device, layout.yearBody.size());
-    const double chartRoom = fromMillimetres(chartMillimetres) + layout.frameLine;
+    // The chart and the signature's line under it.
+    const double chartRoom = fromMillimetres(chartMillimetres) + 4 * layout.frameLine;
     for (int month = 1; month <= 12; ++month) {
         if (!hasPage(contents, month))
             continue;
         MonthPart part;
         part.month = month;
-        part.days = monthDocument(contents.days[static_cast<std::size_t>(month - 1)], monthCaption(month), device,
-                                  layout.monthBody.size());
+        part.days = monthDocument(contents.days[static_cast<std::size_t>(month - 1)], monthCaption(month),
+                                  contents.station, device, layout.monthBody.size());
         part.chartAlone = lastPageHeight(*part.days) + chartRoom > layout.monthBody.height();
         layout.months.push_back(std::move(part));
     }
@@ -425,9 +458,13 @@ QByteArray reportPdf(const ReportContents &contents)
             top = body.top();
         }
         painter.setFont(reportFont(tablePoints));
-        drawMonthChart(painter, QRectF(body.left(), top, body.width(), fromMillimetres(chartMillimetres)),
-                       *contents.series[static_cast<std::size_t>(part.month - 1)], caption + u": teploty a srážky"_s,
-                       scale);
+        const QRectF chart(body.left(), top, body.width(), fromMillimetres(chartMillimetres));
+        drawMonthChart(painter, chart, *contents.series[static_cast<std::size_t>(part.month - 1)],
+                       caption + u": teploty a srážky"_s, scale);
+        // The observer signs the month.
+        painter.setFont(reportFont(textPoints));
+        painter.drawText(QRectF(body.left(), chart.bottom() + layout.frameLine, body.width(), 2 * layout.frameLine),
+                         Qt::AlignLeft | Qt::AlignBottom, signatureLine);
     }
     painter.end();
     return bytes;

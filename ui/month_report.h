@@ -5,6 +5,7 @@
 #pragma once
 
 #include "logbook/diary_figures.h"
+#include "logbook/station_card.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -25,6 +26,10 @@ struct ReportContents {
     std::vector<int> unreadMonths;                         // named, never shown as empty
     QString note;                                          // what the figures are from
     QString diary;                                         // the diary's folder, in each page's header
+    // The station the diary is kept at: named in each page's header where
+    // it has a name, and in full over each month's days, whose pages end
+    // with a line for the observer's signature.
+    logbook::StationCard station;
     QDate printed;
 };
 

@@ -605,6 +605,11 @@ QByteArray TForm4::pdfReport() const
     contents.note = m_note->text();
     // The program runs in the diary's folder.
     contents.diary = QDir::current().dirName();
+    try {
+        contents.station = logbook::loadStationCard();
+    } catch (const logbook::LogbookError &) {
+        // Told in the note the report prints; the report names the folder.
+    }
     contents.printed = QDate::currentDate();
     return reportPdf(contents);
 }

@@ -92,6 +92,7 @@ private slots:
     void julyIsTheSameInTheWindowTheReportAndTheWorkbook();
     void theStationCardIsFilledInByKeyboardAndTheFiguresFollowIt();
     void aStationCardThatCannotBeReadIsNeverSavedOver();
+    void theReportNamesTheStationAndHasALineToSign();
     void saysWhereAnExportWent();
     void numbersRoundedToZeroHaveNoMinus();
     void aBigMonthIsAddedUpWhole();
@@ -1241,6 +1242,32 @@ void OverviewTest::aStationCardThatCannotBeReadIsNeverSavedOver()
              qPrintable(m_fixture->dialogs.shown.first().text));
     QVERIFY(!m_form4->findChild<StationCardDialog *>(u"StationCard"_s));
     QVERIFY(QFileInfo(QDir(m_fixture->folder.path()).filePath(u"stanice.txt"_s)).isDir());
+}
+
+void OverviewTest::theReportNamesTheStationAndHasALineToSign()
+{
+    QFile card(QDir(m_fixture->folder.path()).filePath(u"stanice.txt"_s));
+    QVERIFY(card.open(QIODevice::WriteOnly));
+    card.write("Název stanice: Praha-Libuš\r\nČíslo stanice: P1PLIB01\r\nMísto: Praha 4\r\n"
+               "Nadmořská výška (m n. m.): 303\r\nPozorovatel: Jana Nováková\r\nRok deníku: 2026\r\n");
+    card.close();
+    QVERIFY(openOverview());
+    const QString path = QDir(m_fixture->folder.path()).filePath(u"výkaz.pdf"_s);
+    QVERIFY(exported("SavePdf", path).startsWith("%PDF-"));
+    const QString text = pdfText(path);
+    if (text.isNull())
+        QSKIP("no pdftotext here to read the PDF's text with");
+    QStringList pages = text.split(u'\f');
+    pages.removeLast();
+    QCOMPARE(pages.size(), 3);
+    for (const QString &page : pages)
+        QVERIFY2(page.simplified().contains(u"stanice: Praha-Libuš"_s), qPrintable(page));
+    const QString january = pages.at(1).simplified();
+    for (const QString &expected :
+         {u"Leden 2026 po dnech"_s,
+          u"Stanice Praha-Libuš (č. P1PLIB01), Praha 4, 303 m n. m.; pozorovatel Jana Nováková"_s,
+          u"Podpis pozorovatele:"_s, u"Datum:"_s})
+        QVERIFY2(january.contains(expected), qPrintable(expected + u" in "_s + january));
 }
 
 void OverviewTest::saysWhereAnExportWent()
