@@ -183,7 +183,8 @@ QString monthFiguresText(const logbook::MonthDays &days)
     for (std::size_t i = 0; i < 3; ++i)
         terms.append(
             u"%1 %2 (%3) h "_s.arg(prepositions[i]).arg(logbook::winterTermHours[i]).arg(logbook::summerTermHours[i])
-            + reading(days.termMeans[i], u"°C"_s) + fromDaysText(days.daysAtTerm[i], all));
+            + reading(days.termMeans[i], u"°C"_s)
+            + (days.daysAtTerm[i] ? fromDaysText(days.daysAtTerm[i], all) : QString()));
     lines.append(u"Průměrná teplota "_s + terms.join(u", "_s));
     lines.append(u"Dny se všemi třemi odečty: %1 z %2, dny se záznamem: %3 z %2"_s.arg(days.daysWithAllThree)
                      .arg(all)
