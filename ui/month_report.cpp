@@ -41,22 +41,34 @@ constexpr double chartMillimetres = 52;
 const QString signatureLine = u"Podpis pozorovatele: ……………………………………      Datum: ……………………"_s;
 
 // How the figures are made, in the words of the report's last section.
-QString definitions()
+// How a station of `rules` has its terms, as the definitions say it.
+QString termsText(const logbook::StationRules &rules)
+{
+    if (rules.clock == logbook::StationRules::Clock::WinterTimeAllYear)
+        return u"7, 14 a 21 h každý den (hodiny stanice ukazují celý rok zimní čas)"_s;
+    const QString summer = rules.year
+        ? u"v letním čase roku %1 (od poslední neděle v březnu do soboty před poslední nedělí v říjnu)"_s.arg(
+            *rules.year)
+        : u"v letním čase na hodinách (od 25. března do 31. října)"_s;
+    return u"7, 14 a 21 h mimo letní čas, 8, 15 a 22 h "_s + summer
+        + u", ledaže víc odečtů dne leží u 7, 14 a 21 h, jako u pozorovatele, který celý rok drží zimní čas; při "
+          "shodě platí 8, 15 a 22 h"_s;
+}
+
+QString definitions(const logbook::StationRules &rules)
 {
     QStringList counted;
     for (const logbook::CountedDayRule &rule : logbook::countedDayRules)
         counted.append(fromUtf8(rule.singular) + u" má "_s + fromUtf8(logbook::countedDayRuleText(rule)));
     QString countedText = counted.join(u", "_s);
     countedText[0] = countedText[0].toUpper();
-    return u"Denní průměr je (t1 + t2 + 2·t3) / 4 z odečtů v klimatologických termínech: 7, 14 a 21 h mimo letní "
-           "čas, 8, 15 a 22 h v letním čase na hodinách (od 25. března do 31. října), ledaže víc odečtů dne leží "
-           "u 7, 14 a 21 h, jako u pozorovatele, který celý rok drží zimní čas; při shodě platí 8, 15 a 22 h. "
-           "Odečtem termínu je odečet nejbližší jeho hodině, nejvýš 30 minut od ní (ze dvou stejně blízkých ten "
-           "dřívější); ostatní odečty dne se počítají do jeho nejnižšího a nejvyššího odečtu. Nemá-li den odečet ve "
-           "všech třech termínech, je jeho průměr průměrem všech jeho odečtů a je označen *. Údaje dne se počítají "
-           "z jeho odečtů přesně a zaokrouhlují se jednou, na desetiny, pětka od nuly. Údaje měsíce se počítají "
-           "z řádků dnů, jak jsou zapsány (průměr měsíce je průměr denních průměrů), údaje roku z dnů jeho měsíců "
-           "a průměr roku z průměrů měsíců; i ty se zaokrouhlují na desetiny, pětka od nuly. "_s
+    return u"Denní průměr je (t1 + t2 + 2·t3) / 4 z odečtů v klimatologických termínech: "_s + termsText(rules)
+        + u". Odečtem termínu je odečet nejbližší jeho hodině, nejvýš 30 minut od ní (ze dvou stejně blízkých ten "
+          "dřívější); ostatní odečty dne se počítají do jeho nejnižšího a nejvyššího odečtu. Nemá-li den odečet ve "
+          "všech třech termínech, je jeho průměr průměrem všech jeho odečtů a je označen *. Údaje dne se počítají "
+          "z jeho odečtů přesně a zaokrouhlují se jednou, na desetiny, pětka od nuly. Údaje měsíce se počítají "
+          "z řádků dnů, jak jsou zapsány (průměr měsíce je průměr denních průměrů), údaje roku z dnů jeho měsíců "
+          "a průměr roku z průměrů měsíců; i ty se zaokrouhlují na desetiny, pětka od nuly. "_s
         + YearTableModel::incompleteMeanNote() + u" "_s + countedText
         + u". Srážky dne jsou součet jeho změřených srážek; stopy (st.) se počítají jako 0 mm. Všechny údaje jsou "
           "z odečtů zapsaných v deníku, ne z maximálního a minimálního teploměru."_s;
@@ -197,7 +209,7 @@ std::unique_ptr<QTextDocument> yearDocument(const ReportContents &contents, QPai
     cursor.movePosition(QTextCursor::End);
     insertParagraph(cursor, contents.note, textPoints, false, 6);
     insertParagraph(cursor, u"Jak se údaje počítají"_s, titlePoints, true, 10);
-    insertParagraph(cursor, definitions(), textPoints, false, 3);
+    insertParagraph(cursor, definitions(contents.station.rules()), textPoints, false, 3);
     cursor.endEditBlock();
     return document;
 }

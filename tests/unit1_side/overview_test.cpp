@@ -1262,6 +1262,8 @@ void OverviewTest::theReportNamesTheStationAndHasALineToSign()
     QCOMPARE(pages.size(), 3);
     for (const QString &page : pages)
         QVERIFY2(page.simplified().contains(u"stanice: Praha-Libuš"_s), qPrintable(page));
+    // The year's page tells the terms by the card's year.
+    QVERIFY2(pages.at(0).simplified().contains(u"8, 15 a 22 h v letním čase roku 2026"_s), qPrintable(pages.at(0)));
     const QString january = pages.at(1).simplified();
     for (const QString &expected :
          {u"Leden 2026 po dnech"_s,
