@@ -38,24 +38,27 @@ struct JoinedText {
     bool full = false; // cut at the limit: an ellipsis typed by the observer is no cut
 
     // Adds `typed` unless it is there already or the texts are full; a cut
-    // is made between characters.
-    void add(std::string_view typed)
+    // is made between characters. Whether `typed` is no text the day holds
+    // whole already.
+    bool add(std::string_view typed)
     {
         typed = trimmed(typed);
-        if (typed.empty() || full)
-            return;
+        if (typed.empty())
+            return false;
         std::size_t start = 0;
         for (const std::size_t end : ends) {
             if (end - start == typed.size() && std::string_view(text).substr(start, end - start) == typed)
-                return;
+                return false;
             start = end + joinedTextSeparator.size();
         }
+        if (full)
+            return true;
         if (!text.empty())
             text += joinedTextSeparator;
         if (text.size() + typed.size() <= joinedTextLimit) {
             text += typed;
             ends.push_back(text.size());
-            return;
+            return true;
         }
         std::size_t room = joinedTextLimit > text.size() ? joinedTextLimit - text.size() : 0;
         // Not inside a character of several bytes.
@@ -64,6 +67,7 @@ struct JoinedText {
         text += typed.substr(0, room);
         text += joinedTextCut;
         full = true;
+        return true;
     }
 };
 
@@ -115,6 +119,8 @@ struct Day {
         }
     }
     bool hasPrecipitation() const { return precipitationMeasured || trace; }
+    // A trace and no amount measured.
+    bool traceOnly() const { return trace && precipitation.total() == 0; }
 };
 
 using DaysOfMonth = std::array<Day, 31>;
@@ -160,12 +166,12 @@ DayFigures figuresOf(const Day &day, const StationRules &rules, int month, int d
     figures.highest = tenthsOf(day.highest);
     if (day.precipitationMeasured || day.trace)
         figures.precipitation = roundedQuotient(day.precipitation.total(), exactPerTenth);
-    figures.trace = day.trace && day.precipitation.total() == 0;
+    figures.trace = day.traceOnly();
     figures.phenomena = day.phenomena;
     return figures;
 }
 
-// Whether a day ends a run of days without a temperature, which it then counts.
+// The days of a month without a temperature, and the longest run of them.
 struct MissingDays {
     int count = 0;
     int run = 0;
@@ -312,15 +318,17 @@ void readLines(Figures &figures, DaysOfMonth &days, MonthSeries &series, int mon
         }
         if (day.hasPrecipitation()) {
             series.precipitation[dayIndex] = static_cast<double>(day.precipitation.total()) / exactPerUnit;
-            series.trace[dayIndex] = day.trace && day.precipitation.total() == 0;
+            series.trace[dayIndex] = day.traceOnly();
         }
-        day.weather.add(record->weather);
-        day.notes.add(record->notes);
-        // A day counts once, whichever of its lines names a phenomenon.
-        for (std::size_t kind = 0; kind < phenomenonKinds; ++kind) {
-            bool &named = day.phenomena[kind];
-            named = named || namesPhenomenon(phenomena[kind], record->weather)
-                || namesPhenomenon(phenomena[kind], record->notes);
+        // A day counts once, whichever of its lines names a phenomenon; a
+        // text the day has already is looked through once.
+        for (const auto &[typed, joined] :
+             {std::pair(record->weather, &day.weather), std::pair(record->notes, &day.notes)}) {
+            if (!joined->add(typed))
+                continue;
+            const std::array<bool, phenomenonKinds> named = phenomenaNamedIn(typed);
+            for (std::size_t kind = 0; kind < phenomenonKinds; ++kind)
+                day.phenomena[kind] = day.phenomena[kind] || named[kind];
         }
     }
 }

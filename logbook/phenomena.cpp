@@ -19,22 +19,22 @@ char lowered(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' +
 
 } // namespace
 
-bool namesPhenomenon(const Phenomenon &phenomenon, std::string_view text)
+std::array<bool, phenomenonKinds> phenomenaNamedIn(std::string_view text)
 {
+    std::array<bool, phenomenonKinds> named{};
     for (std::size_t at = 0; at < text.size(); ++at) {
         if (at > 0 && isWordByte(text[at - 1]))
             continue;
-        for (const std::string_view beginning : phenomenon.beginnings) {
-            if (beginning.empty() || text.size() - at < beginning.size())
-                continue;
-            bool same = lowered(text[at]) == beginning[0];
-            for (std::size_t i = 1; same && i < beginning.size(); ++i)
-                same = text[at + i] == beginning[i];
-            if (same)
-                return true;
+        const std::string_view word = text.substr(at);
+        for (std::size_t kind = 0; kind < phenomenonKinds; ++kind) {
+            for (const std::string_view beginning : phenomena[kind].beginnings) {
+                named[kind] = named[kind]
+                    || (!beginning.empty() && word.size() >= beginning.size() && lowered(word[0]) == beginning[0]
+                        && word.substr(1, beginning.size() - 1) == beginning.substr(1));
+            }
         }
     }
-    return false;
+    return named;
 }
 
 } // namespace logbook

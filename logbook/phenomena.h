@@ -28,8 +28,9 @@ inline constexpr std::array<Phenomenon, 7> phenomena{{
 }};
 inline constexpr std::size_t phenomenonKinds = phenomena.size();
 
-// Whether `text` names `phenomenon`: a word of it begins as one of its words
-// do, in either case of its first letter.
-bool namesPhenomenon(const Phenomenon &phenomenon, std::string_view text);
+// Which of the phenomena `text` names, by phenomena: where a word of it
+// begins as one of their words do, in either case of its first letter. One
+// pass over the text, as every weather and note of a year is read so.
+std::array<bool, phenomenonKinds> phenomenaNamedIn(std::string_view text);
 
 } // namespace logbook

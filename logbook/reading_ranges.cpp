@@ -7,6 +7,7 @@
 #include "logbook/month_table.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace logbook {
 
@@ -60,10 +61,10 @@ std::string outsideRangeSentence(const ReadingRange &range, const ReadNumber &re
     return sentence + '.';
 }
 
-std::vector<std::string> doubtsAboutRecord(std::string_view day, std::string_view temperature,
-                                           std::string_view precipitation, int month)
+std::vector<Doubt> doubtsAboutRecord(std::string_view day, std::string_view temperature, std::string_view precipitation,
+                                     int month)
 {
-    std::vector<std::string> doubts;
+    std::vector<Doubt> doubts;
     // An empty day may be meant (the line then has no day); any other that
     // is no whole number of the month's days is in doubt.
     const std::string writtenDay = asWritten(day);
@@ -72,15 +73,17 @@ std::vector<std::string> doubtsAboutRecord(std::string_view day, std::string_vie
     const bool wholeDay = dayNumber.plainNumber() && decimalText(dayNumber).find(',') == std::string::npos;
     if (!typedDay.empty() && (!wholeDay || dayNumber.value < 1 || dayNumber.value > logbook::month(month).days)) {
         const std::string shown = wholeDay ? decimalText(dayNumber) : std::string(typedDay);
-        doubts.push_back("Datum " + shown + std::string(logbook::month(month).suffix) + " v kalendáři není.");
+        doubts.push_back(
+            {Doubt::Field::Day, "Datum " + shown + std::string(logbook::month(month).suffix) + " v kalendáři není."});
     }
-    const std::pair<const ReadingRange *, std::string_view> readings[] = {{&temperatureRange, temperature},
-                                                                          {&precipitationRange, precipitation}};
-    for (const auto &[range, field] : readings) {
+    const std::tuple<const ReadingRange *, std::string_view, Doubt::Field> readings[] = {
+        {&temperatureRange, temperature, Doubt::Field::Temperature},
+        {&precipitationRange, precipitation, Doubt::Field::Precipitation}};
+    for (const auto &[range, field, kind] : readings) {
         const std::string written = asWritten(field);
         const ReadNumber reading = readNumber(written);
         if (reading.kind == ReadNumber::Kind::Number && !range->holds(reading.value))
-            doubts.push_back(outsideRangeSentence(*range, reading));
+            doubts.push_back({kind, outsideRangeSentence(*range, reading)});
     }
     return doubts;
 }

@@ -38,7 +38,12 @@ std::string outsideRangeSentence(const ReadingRange &range, const ReadNumber &re
 // day is no doubt), a temperature or precipitation outside its range.
 // Empty where nothing is in doubt; a reading that is no number at all is no
 // reading to doubt.
-std::vector<std::string> doubtsAboutRecord(std::string_view day, std::string_view temperature,
-                                           std::string_view precipitation, int month);
+struct Doubt {
+    enum class Field { Day, Temperature, Precipitation } field; // the one to correct
+    std::string sentence;
+    bool operator==(const Doubt &) const = default;
+};
+std::vector<Doubt> doubtsAboutRecord(std::string_view day, std::string_view temperature, std::string_view precipitation,
+                                     int month);
 
 } // namespace logbook

@@ -97,13 +97,14 @@ StationCard readStationCard(std::string_view text)
                 break;
             }
         }
+        if (known)
+            continue;
         if (const std::optional<std::string_view> value = valueOf(line, clockName)) {
             card.clock = value->starts_with("zimní čas") ? StationRules::Clock::WinterTimeAllYear
                                                          : StationRules::Clock::SummerTime;
-            known = true;
+            continue;
         }
-        if (!known)
-            card.otherLines.emplace_back(line);
+        card.otherLines.emplace_back(line);
     }
     return card;
 }

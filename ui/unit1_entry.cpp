@@ -54,22 +54,27 @@ void TForm1::Button3Click()
 
 bool TForm1::doubtsConfirmed(std::string_view day, std::string_view temperature, std::string_view precipitation)
 {
-    const std::vector<std::string> doubts = logbook::doubtsAboutRecord(day, temperature, precipitation, mesic);
+    const std::vector<logbook::Doubt> doubts = logbook::doubtsAboutRecord(day, temperature, precipitation, mesic);
     if (doubts.empty())
         return true;
     QString question;
-    for (const std::string &doubt : doubts)
-        question += QString::fromStdString(doubt) + u' ';
+    for (const logbook::Doubt &doubt : doubts)
+        question += QString::fromStdString(doubt.sentence) + u' ';
     question += u"Přesto přidat?"_s;
     if (m_services.dialogs.confirm(this, question))
         return true;
-    // Each field asked about alone tells which of them to correct first.
-    if (!logbook::doubtsAboutRecord(day, {}, {}, mesic).empty())
+    // The first field in doubt, to correct at once.
+    switch (doubts.front().field) {
+    case logbook::Doubt::Field::Day:
         Edit1->setFocus();
-    else if (!logbook::doubtsAboutRecord({}, temperature, {}, mesic).empty())
+        break;
+    case logbook::Doubt::Field::Temperature:
         Edit3->setFocus();
-    else
+        break;
+    case logbook::Doubt::Field::Precipitation:
         Edit4->setFocus();
+        break;
+    }
     return false;
 }
 

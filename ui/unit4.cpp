@@ -287,13 +287,13 @@ void TForm4::refresh(int month)
     m_nextLine.reset();
     // The station card is read with the months, and only here.
     try {
-        m_rules = logbook::loadStationCard().rules();
+        m_card = logbook::loadStationCard();
         m_cardUnread = false;
     } catch (const logbook::LogbookError &) {
-        m_rules = {};
+        m_card = {};
         m_cardUnread = true;
     }
-    m_tally = logbook::YearTally(m_rules);
+    m_tally = logbook::YearTally(m_card.rules());
     if (m_months.use_count() > 1)
         m_months = std::make_shared<logbook::YearLines>();
     // A refresh while reading starts the reading over.
@@ -605,11 +605,7 @@ QByteArray TForm4::pdfReport() const
     contents.note = m_note->text();
     // The program runs in the diary's folder.
     contents.diary = QDir::current().dirName();
-    try {
-        contents.station = logbook::loadStationCard();
-    } catch (const logbook::LogbookError &) {
-        // Told in the note the report prints; the report names the folder.
-    }
+    contents.station = m_card;
     contents.printed = QDate::currentDate();
     return reportPdf(contents);
 }

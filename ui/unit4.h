@@ -6,7 +6,7 @@
 
 #include "logbook/diary_figures.h"
 #include "logbook/line_list.h"
-#include "logbook/station_rules.h"
+#include "logbook/station_card.h"
 
 #include <QWidget>
 
@@ -148,9 +148,9 @@ private:
     QPushButton *m_saveTable = nullptr;
     QPushButton *m_savePdf = nullptr;
     QPushButton *m_station = nullptr;
-    // The rules of the station's card, which the figures read now follow;
-    // whether its file could not be read.
-    logbook::StationRules m_rules;
+    // The station's card as the figures shown were read with it, which they
+    // and the report follow; whether its file could not be read.
+    logbook::StationCard m_card;
     bool m_cardUnread = false;
     QSize m_preferredSize;
     int m_tableMargins = 0; // of the layout around the year's table

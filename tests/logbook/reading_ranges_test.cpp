@@ -75,6 +75,10 @@ TEST(ReadingRanges, AReadingOrADayBeyondWhatIsPossibleIsDoubted)
           "Teplota 999999999\u00A0°C je mimo rozsah, který stanice v Česku naměří (\u221245 až 45\u00A0°C).",
           "Srážky 400\u00A0mm jsou mimo rozsah, který stanice v Česku naměří (0 až 300\u00A0mm)."}},
     };
-    for (const DoubtCase &c : cases)
-        EXPECT_EQ(logbook::doubtsAboutRecord(c.day, c.temperature, c.precipitation, c.month), c.doubts) << c.name;
+    for (const DoubtCase &c : cases) {
+        std::vector<std::string> sentences;
+        for (const logbook::Doubt &doubt : logbook::doubtsAboutRecord(c.day, c.temperature, c.precipitation, c.month))
+            sentences.push_back(doubt.sentence);
+        EXPECT_EQ(sentences, c.doubts) << c.name;
+    }
 }

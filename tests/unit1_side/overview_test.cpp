@@ -126,6 +126,8 @@ private:
     // The text of a PDF as pdftotext lays it out (or its words' boxes with
     // "-bbox"); null where there is no pdftotext.
     static QString pdfText(const QString &path, const QString &layout = u"-layout"_s);
+    // The pages of that text, the form feed after the last page left out.
+    static QStringList pdfPages(const QString &text);
     // Page `page` (from 1) of a PDF as pdftoppm draws it at 100 dots to the
     // inch; null where it could not be drawn.
     static QImage pdfPage(const QString &path, int page);
@@ -353,6 +355,13 @@ QImage OverviewTest::pdfPage(const QString &path, int page)
     // pdftoppm writes nothing to its output, so only its picture tells whether it ran.
     hostOutput(folder.path(), u"pdftoppm -f %1 -l %1 -r 100 -png -singlefile report.pdf page"_s.arg(page));
     return QImage(folder.filePath(u"page.png"_s));
+}
+
+QStringList OverviewTest::pdfPages(const QString &text)
+{
+    QStringList pages = text.split(u'\f');
+    pages.removeLast();
+    return pages;
 }
 
 QJsonArray OverviewTest::workbookSheets(const QString &path)
@@ -669,8 +678,7 @@ void OverviewTest::savesThePdfReport()
     const QString text = pdfText(path);
     if (text.isNull())
         QSKIP("no pdftotext here to read the PDF's text with");
-    QStringList pages = text.split(u'\f');
-    pages.removeLast();
+    const QStringList pages = pdfPages(text);
     QCOMPARE(pages.size(), 3);
     const QStringList subjects{u"rok"_s, u"Leden"_s, u"Březen"_s};
     const QString diary = QDir(m_fixture->folder.path()).dirName();
@@ -1257,8 +1265,7 @@ void OverviewTest::theReportNamesTheStationAndHasALineToSign()
     const QString text = pdfText(path);
     if (text.isNull())
         QSKIP("no pdftotext here to read the PDF's text with");
-    QStringList pages = text.split(u'\f');
-    pages.removeLast();
+    const QStringList pages = pdfPages(text);
     QCOMPARE(pages.size(), 3);
     for (const QString &page : pages)
         QVERIFY2(page.simplified().contains(u"stanice: Praha-Libuš"_s), qPrintable(page));

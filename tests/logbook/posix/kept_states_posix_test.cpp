@@ -19,6 +19,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -43,6 +44,16 @@ std::string save(int month, bool monthUnread)
     return logbookErrorOf([month, monthUnread] {
         logbook::saveMonth(month, lineListOf({"new"}), {testStamp, monthUnread});
     });
+}
+
+// February's save of a month that could not be read, made as nobody: its
+// error, or nothing where the test cannot act as nobody.
+std::optional<std::string> saveUnreadFebruaryAsNobody()
+{
+    ActingAsNobody nobody;
+    if (!nobody.acting())
+        return std::nullopt;
+    return save(2, true);
 }
 
 const Files februarySaved{{"unor.csv", "new\r\n"}, {"unor.oblak", "new\r\n"}, {"unor.txt", "new\r\n"}};
@@ -163,13 +174,9 @@ TEST_F(KeptStatesOnPosix, AFileThatCanBeNeitherKeptNorMovedInAStickyFolderStopsT
     ::chown("log/unor.csv", 0, 0);
     ::chmod("log/unor.csv", 0600);
 
-    std::string error;
-    {
-        ActingAsNobody nobody;
-        ASSERT_TRUE(nobody.acting());
-        error = save(2, true);
-    }
-    EXPECT_EQ(error, "Unable to create file \"log/unor.csv\"");
+    const std::optional<std::string> error = saveUnreadFebruaryAsNobody();
+    ASSERT_TRUE(error);
+    EXPECT_EQ(*error, "Unable to create file \"log/unor.csv\"");
 
     EXPECT_EQ(filesUnder("log"), (Files{{"unor.csv", "csv\r\n"}, {"unor.oblak", "new\r\n"}, {"unor.txt", "txt\r\n"}}));
     ::chmod(kept("unor.oblak").c_str(), 0600);
@@ -187,13 +194,9 @@ TEST_F(KeptStatesOnPosix, AHeldFileThatCanBeNeitherLinkedNorCopiedIsNeverMovedAs
     ::chown("log/unor.csv", 0, 0);
     ::chmod("log/unor.csv", 0622);
 
-    std::string error;
-    {
-        ActingAsNobody nobody;
-        ASSERT_TRUE(nobody.acting());
-        error = save(2, true);
-    }
-    EXPECT_EQ(error, "Unable to create file \"log/unor.csv\"");
+    const std::optional<std::string> error = saveUnreadFebruaryAsNobody();
+    ASSERT_TRUE(error);
+    EXPECT_EQ(*error, "Unable to create file \"log/unor.csv\"");
 
     EXPECT_EQ(filesUnder("log"), (Files{{"unor.csv", "csv\r\n"}, {"unor.oblak", "new\r\n"}, {"unor.txt", "txt\r\n"}}));
     EXPECT_EQ(filesUnder("zálohy"), (Files{{"unor.oblak.2026-12-18-0830UTC", "primary\r\n"}}));
